@@ -1,0 +1,208 @@
+// Our window, message and 2-D drawing services: the one interface the kit's
+// window stands on. Everything behind it (SDL2, FreeType, fontconfig) stays in
+// kit/platform/. One thread only.
+#pragma once
+
+#include <cstdint>
+
+namespace plat {
+
+// A colour packed as red + 256 * green + 65536 * blue.
+using ColorRef = std::uint32_t;
+
+struct Window;
+struct Surface;
+struct Object;   // a pen, brush, font or bitmap
+struct Region;
+using WindowHandle = Window*;
+
+// ---------------------------------------------------------------- messages
+
+enum class MessageKind : std::uint8_t {
+    KeyDown,       // code: virtual key
+    KeyUp,         // code: virtual key
+    Character,     // code: character, low 8 bits
+    MouseMove,     // position
+    LeftDown,      // position
+    LeftUp,        // position
+    RightDown,     // position
+    RightUp,       // position
+    CloseRequest,  // the user asked to close the window
+    Destroy,       // sent synchronously from inside DestroyWindow
+    Quit,
+};
+
+// Virtual-key numbers the kit reads from KeyDown messages.
+enum VirtualKey : std::uint32_t {
+    VK_BACKSPACE = 8,
+    VK_TAB = 9,
+    VK_ENTER = 13,
+    VK_ESCAPE = 27,
+    VK_SPACE = 32,
+    VK_PAGE_UP = 33,
+    VK_PAGE_DOWN = 34,
+    VK_END = 35,
+    VK_HOME = 36,
+    VK_LEFT = 37,
+    VK_UP = 38,
+    VK_RIGHT = 39,
+    VK_DOWN = 40,
+    VK_F1 = 112,  // F1 to F12 are 112 to 123
+    VK_F12 = 123,
+};
+
+struct Message {
+    WindowHandle window = nullptr;
+    MessageKind kind = MessageKind::Quit;
+    std::uint32_t code = 0;
+    // Pointer position: x in the low 16 bits, y in the high 16 bits, each
+    // taken as unsigned, so a position left of or above the window reads near 65535.
+    std::uint32_t position = 0;
+    // For a KeyDown: the character that translation posts, or -1 for none.
+    std::int32_t character = -1;
+};
+
+inline int PositionX(const Message& m) { return int(m.position & 0xFFFFu); }
+inline int PositionY(const Message& m) { return int(m.position >> 16); }
+
+using WindowProcedure = long (*)(WindowHandle, const Message&);
+
+// ----------------------------------------------------------------- windows
+
+struct WindowClass {
+    const char* name = nullptr;
+    WindowProcedure procedure = nullptr;
+    ColorRef background = 0xFFFFFF;  // what a new window shows until drawn on
+};
+
+// Registers a class; false when a class of that name exists already.
+bool RegisterWindowClass(const WindowClass& windowClass);
+
+// Frame sizes around the drawing area: the outer size of a window whose drawing
+// area is w by h is (w + EdgeWidth, h + EdgeHeight + CaptionHeight - 1).
+enum class Metric { EdgeWidth, EdgeHeight, CaptionHeight };
+int SystemMetric(Metric metric);
+
+// The x position that leaves the placement to the desktop.
+inline constexpr int kDefaultPosition = -2147483647 - 1;
+
+// Creates a hidden window of the given outer size; null when refused
+// (no display, unknown class, or the test hook below).
+WindowHandle CreateWindow(const char* className, const char* title, int x, int y,
+                          int outerWidth, int outerHeight);
+void ShowWindow(WindowHandle window);
+bool SetWindowText(WindowHandle window, const char* text);
+// Sends Destroy to the window's procedure before returning; false for null.
+bool DestroyWindow(WindowHandle window);
+// Default handling: a close request destroys the window; the rest is ignored.
+long DefaultWindowProcedure(WindowHandle window, const Message& message);
+
+// Removes the oldest pending message addressed to the window, if any. Never
+// waits while one is pending; when the program is idle it may wait about a
+// millisecond for the desktop.
+bool PeekMessage(WindowHandle window, Message& out);
+// A key-down with a character posts that character, taken before the next message.
+void TranslateMessage(const Message& message);
+long DispatchMessage(const Message& message);
+void SetCapture(WindowHandle window);
+void ReleaseCapture();
+
+// ---------------------------------------------------------------- surfaces
+
+enum class Stock { WhiteBrush, BlackBrush, HollowBrush, BlackPen };
+enum class MixMode { Copy, Invert };
+enum class BackgroundMode { Opaque, Transparent };
+// Text alignment flags: left and top are 0.
+inline constexpr std::uint32_t kAlignUpdateCurrentPosition = 1;
+inline constexpr std::uint32_t kAlignError = 0xFFFFFFFFu;
+
+struct FontDescription {
+    int height = 0;           // cell height in pixels
+    int weight = 400;         // 400 normal, 700 bold
+    bool italic = false;
+    bool underline = false;
+    int family = 0;           // 0 any, 16 serif, 32 sans, 48 monospace, 64 cursive
+    char faceName[32] = {};   // empty: choose by family
+};
+
+// The window's screen surface; null for a null window.
+Surface* GetWindowSurface(WindowHandle window);
+bool ReleaseWindowSurface(WindowHandle window, Surface* surface);
+// A memory surface holding a 1 by 1 bitmap, like the given surface (which may be null).
+Surface* CreateMemorySurface(Surface* like);
+bool DeleteSurface(Surface* surface);
+
+Object* CreateBitmap(Surface* like, int width, int height);
+Object* CreatePen(int width, ColorRef color);  // inside-frame; width 0 draws 1 pixel
+Object* CreateSolidBrush(ColorRef color);
+Object* CreateFont(const FontDescription& description);
+Object* GetStockObject(Stock which);
+// Puts an object into a surface and returns the one of its kind it displaced;
+// null when either is null.
+Object* SelectObject(Surface* surface, Object* object);
+// False for a stock object, a null one, or one still in a surface.
+bool DeleteObject(Object* object);
+
+ColorRef SetTextColor(Surface* surface, ColorRef color);
+bool SetMixMode(Surface* surface, MixMode mode);
+bool SetBackgroundMode(Surface* surface, BackgroundMode mode);
+// Returns the previous alignment, or kAlignError.
+std::uint32_t SetTextAlign(Surface* surface, std::uint32_t align);
+bool MoveTo(Surface* surface, int x, int y);
+
+// --------------------------------------------------------------- raster ops
+// All clipped to the bitmap in the target surface. Right and bottom edges are
+// exclusive; a rectangle is drawn with the surface's pen and brush and mix mode.
+
+bool DrawRectangle(Surface* surface, int x1, int y1, int x2, int y2);
+bool DrawRoundRectangle(Surface* surface, int x1, int y1, int x2, int y2,
+                        int cornerWidth, int cornerHeight);
+Region* CreateRoundRectRegion(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+bool InvertRegion(Surface* surface, const Region* region);
+bool DeleteRegion(Region* region);
+
+// Text in the surface's font and text colour; with kAlignUpdateCurrentPosition
+// set, drawn at and advancing the current position instead of (x, y).
+bool TextOut(Surface* surface, int x, int y, const char* text, int length);
+bool GetTextExtent(Surface* surface, const char* text, int length, int& width, int& height);
+
+// Copies width by height pixels from (sourceX, sourceY) of source to (x, y) of
+// target. A copy onto a window's screen shows the window at once.
+bool BlockCopy(Surface* target, int x, int y, int width, int height,
+               Surface* source, int sourceX, int sourceY);
+
+// 32-bit pixels, bytes blue, green, red, unused, rows top first, no padding.
+struct PixelRows {
+    const std::uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+// Copies the rows to (x, y) unscaled; returns the number of rows, 0 on failure.
+int PutPixels(Surface* surface, int x, int y, const PixelRows& rows);
+// Copies the rows scaled to width by height at (x, y), nearest sample;
+// returns the number of rows, 0 on failure.
+int StretchPixels(Surface* surface, int x, int y, int width, int height, const PixelRows& rows);
+// Reads the bitmap's rows into out (its width * height * 4 bytes); returns the
+// number of rows read, 0 on failure.
+int ReadPixels(Object* bitmap, std::uint8_t* out, int width, int height);
+
+// ------------------------------------------------------------- test hooks
+
+namespace testing {
+// While set, CreateWindow refuses every window.
+void RefuseWindowCreation(bool refuse);
+// Takes every event the desktop has ready into the message queue now.
+void FlushDesktopEvents();
+// Services that tests can make fail, so that every failure path is reachable.
+enum class Call {
+    ReleaseWindowSurface, DeleteSurface, DeleteObject, DrawRectangle, DrawRoundRectangle,
+    InvertRegion, SetBackgroundMode, SetTextAlign, MoveTo, TextOut, GetTextExtent,
+    BlockCopy, PutPixels, StretchPixels, ReadPixels,
+};
+// The next `count` calls of that service fail; 0 clears it.
+void FailCalls(Call call, int count);
+// The pixels of a window's screen (its drawing area), for reading back.
+PixelRows ScreenPixels(WindowHandle window);
+}  // namespace testing
+
+}  // namespace plat
