@@ -69,6 +69,9 @@ using WindowProcedure = long (*)(WindowHandle, const Message&);
 
 // ----------------------------------------------------------------- windows
 
+// Identifies the running program, like a module handle.
+const void* ModuleHandle();
+
 struct WindowClass {
     const char* name = nullptr;
     WindowProcedure procedure = nullptr;
@@ -201,6 +204,8 @@ enum class Call {
 };
 // The next `count` calls of that service fail; 0 clears it.
 void FailCalls(Call call, int count);
+// The desktop's id of a window (its SDL window id), for injecting desktop events.
+std::uint32_t DesktopWindowId(WindowHandle window);
 // The pixels of a window's screen (its drawing area), for reading back.
 PixelRows ScreenPixels(WindowHandle window);
 }  // namespace testing
