@@ -1,0 +1,55 @@
+// The background picture and the drawing of one frame.
+#include <new>
+
+#include "game/level.h"
+
+namespace {
+
+constexpr int kBackgroundWidth = 640;
+constexpr int kBackgroundHeight = 480;
+
+}  // namespace
+
+// The new picture replaces the old one; a picture object that cannot be
+// made at all leaves the level with none.
+void Level::LoadBackground(const std::string& fileName) {
+    std::unique_ptr<image> fresh;
+    try {
+        fresh = std::make_unique<image>(fileName, KindFromFileName(fileName));
+    } catch (const std::bad_alloc&) {
+    }
+    background = std::move(fresh);
+}
+
+// Background, every cell of the grid, the player at the centre, then the
+// buffer is shown.
+void Level::DrawFrame() {
+    DrawBackground();
+    DrawTiles();
+    win.DrawImage(player, win.ClientWidth() / 2 - tileWidth / 2, win.ClientHeight() / 2 - tileHeight / 2,
+                  -1, -1);
+    win.UpdateBuffer();
+}
+
+// The picture scaled to the drawing area, or black when the level holds no
+// picture object; the pen colour is kept, the brush stays black.
+void Level::DrawBackground() {
+    if (background) {
+        win.DrawImage(background.get(), 0, 0, kBackgroundWidth, kBackgroundHeight);
+        return;
+    }
+    const color penBefore = win.SetPen(BLACK, 1);
+    win.SetBrush(BLACK);
+    win.DrawRectangle(0, 0, win.ClientWidth(), win.ClientHeight(), FILLED, 0, 0);
+    win.SetPen(penBefore, 1);
+}
+
+// Column by column, every cell at its tile picture's own size; cells outside
+// the window are clipped by the kit.
+void Level::DrawTiles() {
+    for (int c = 0; c < columns; ++c) {
+        const GridCell* column = grid[c].get();
+        const int x = offsetX + c * tileWidth;
+        for (int r = 0; r < rows; ++r) win.DrawImage(column[r].type->picture, x, offsetY + r * tileHeight, -1, -1);
+    }
+}

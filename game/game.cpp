@@ -1,0 +1,88 @@
+#include "game/game.h"
+
+#include <new>
+#include <utility>
+
+#include "game/message_screen.h"
+#include "game/token_reader.h"
+
+namespace {
+
+constexpr int kTileSize = 24;
+
+}  // namespace
+
+LevelEntry::LevelEntry(std::string file, std::string picture, std::string windowCaption)
+    : levelFile(std::move(file)), playerPicture(std::move(picture)), caption(std::move(windowCaption)) {}
+
+// The window leaves its placement to the desktop; each level sets the rest.
+Game::Game(std::string background, int width, int height)
+    : backgroundFile(std::move(background)), levelIndex(0),
+      gameWindow(width, height, plat::kDefaultPosition, 0), quit(false) {}
+
+Game::~Game() { currentLevel.reset(); }
+
+// A count that cannot be read, zero or negative gives no entries; missing
+// names are empty.
+bool Game::LoadLevelList(const std::string& listFile, const std::string& playerPicture,
+                         const std::string& caption) {
+    TokenReader reader(listFile);
+    if (!reader.IsOpen()) return false;
+    const std::int32_t count = reader.NumberOrZero();
+    for (std::int32_t i = 0; i < count; ++i) levels.emplace_back(reader.ReadWord(), playerPicture, caption);
+    reader.Close();
+    return true;
+}
+
+// Builds the level at levelIndex; one that cannot be built for want of memory
+// leaves none.
+void Game::StartLevel() {
+    const LevelEntry& entry = levels[levelIndex];
+    try {
+        currentLevel = std::make_unique<Level>(entry.levelFile, entry.playerPicture, entry.caption,
+                                               gameWindow, kTileSize, kTileSize);
+    } catch (const std::bad_alloc&) {
+        currentLevel.reset();
+    }
+}
+
+// After an outcome message exactly one more frame is played; the quit key
+// leaves a level that has not ended in play.
+bool Game::PlayLevel() {
+    if (!currentLevel && LevelsRemain()) StartLevel();
+    if (!currentLevel) return LevelsRemain();
+    currentLevel->LoadBackground(backgroundFile);
+    bool won = false;
+    bool done = false;
+    for (;;) {
+        GridOffsets previous;
+        currentLevel->ReadInput(previous);
+        currentLevel->Move(previous);
+        currentLevel->ProbeGround();
+        currentLevel->DrawFrame();
+        if (currentLevel->State() == QUIT) quit = true;
+        if (currentLevel->QuitKeyRead()) {
+            if (!done) return LevelsRemain();
+            break;
+        }
+        if (done) break;
+        if (currentLevel->State() == WON) {
+            won = done = true;
+            ShowMessage(gameWindow, "You Won!");
+        }
+        if (currentLevel->State() == LOST) {
+            done = true;
+            ShowMessage(gameWindow, "You Lost!");
+        }
+    }
+    if (LevelsRemain()) {
+        if (won) ++levelIndex;
+        currentLevel.reset();
+    }
+    return LevelsRemain();
+}
+
+void Game::Run() {
+    while (PlayLevel() && !quit) {
+    }
+}

@@ -1,0 +1,50 @@
+// The program's top level: the one window, the level list and the level in play.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/level.h"
+#include "kit/window.h"
+
+// One entry of the level list.
+struct LevelEntry {
+    LevelEntry(std::string levelFile, std::string playerPicture, std::string caption);
+
+    const std::string levelFile;
+    const std::string playerPicture;
+    const std::string caption;
+};
+
+class Game {
+public:
+    Game(std::string backgroundFile, int width, int height);
+    // Destroys a level still in play, then the window, which ends the program.
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Appends one entry per name in the list file; false when it cannot be opened.
+    bool LoadLevelList(const std::string& listFile, const std::string& playerPicture,
+                       const std::string& caption);
+    // Plays the current level until it ends or the player quits; true while a
+    // level remains to be played.
+    bool PlayLevel();
+    // Plays levels until none remains or the player has quit.
+    void Run();
+
+private:
+    friend struct GameTestAccess;
+
+    bool LevelsRemain() const { return levelIndex < levels.size(); }
+    void StartLevel();
+
+    std::string backgroundFile;
+    std::vector<LevelEntry> levels;
+    std::uint32_t levelIndex;
+    std::unique_ptr<Level> currentLevel;
+    window gameWindow;
+    bool quit;
+};
