@@ -1,0 +1,31 @@
+// What the surface, shape, text and pixel files of the platform share: the
+// objects a surface draws with and the bitmap it draws into.
+#pragma once
+
+#include "kit/platform/internal.h"
+
+namespace plat {
+
+// The pen, brush and font a surface draws with; an empty slot stands for the
+// stock object a new surface starts with (black pen, white brush, system font).
+Pen* HeldPen(const Surface& surface);
+Brush* HeldBrush(const Surface& surface);
+Font* HeldFont(const Surface& surface);
+
+// The stock font of a new surface: the default family at a cell height of 16.
+Font* SystemFont();
+// The stock 1 by 1 bitmap a new memory surface holds.
+Bitmap* StockBitmap();
+
+// The bitmap a raster operation draws into: null for a null surface, one
+// without a bitmap, or an empty bitmap.
+inline Bitmap* DrawTarget(Surface* surface) {
+    if (!surface || !surface->bitmap) return nullptr;
+    Bitmap* bitmap = surface->bitmap;
+    return bitmap->width > 0 && bitmap->height > 0 ? bitmap : nullptr;
+}
+
+// Flips red, green and blue of a pixel, keeping its unused byte.
+inline constexpr std::uint32_t kInvertMask = 0x00FFFFFFu;
+
+}  // namespace plat
