@@ -114,6 +114,7 @@ public:
 
 private:
     friend struct WindowTestAccess;
+    friend struct WindowEvents;  // the input half of the window procedure
     friend long WindowProcedure(plat::WindowHandle handle, const plat::Message& message);
 
     void SelectDrawStyle(int style);

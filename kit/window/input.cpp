@@ -1,0 +1,143 @@
+// Key and click queues, their readers, and the click-to-close wait.
+#include <cstdio>
+
+#include "kit/window.h"
+#include "kit/window/events.h"
+#include "kit/window/key_map.h"
+
+bool bClickToClose = true;
+
+namespace {
+
+// Takes the front key event; the queue must not be empty.
+KeyKind TakeKey(std::deque<KeyEvent>& queue, char& key) {
+    KeyEvent event = queue.front();
+    queue.pop_front();
+    key = event.key;
+    return event.kind;
+}
+
+// Takes the front click event; the queue must not be empty.
+ClickKind TakeClick(std::deque<ClickEvent>& queue, int& x, int& y) {
+    ClickEvent event = queue.front();
+    queue.pop_front();
+    x = event.x;
+    y = event.y;
+    return event.kind;
+}
+
+}  // namespace
+
+// Pumps once, then returns the oldest key, or KEY_NONE with key 0.
+KeyKind window::PollKey(char& key) {
+    PumpOneMessage();
+    if (keyQueue.empty()) {
+        key = 0;
+        return KEY_NONE;
+    }
+    return TakeKey(keyQueue, key);
+}
+
+// Pumps until a key is queued (not at all when one is), then returns it.
+KeyKind window::AwaitKey(char& key) {
+    while (keyQueue.empty()) PumpOneMessage();
+    return TakeKey(keyQueue, key);
+}
+
+// Pumps until a click is queued (not at all when one is), then returns it.
+ClickKind window::AwaitClick(int& x, int& y) {
+    while (clickQueue.empty()) PumpOneMessage();
+    return TakeClick(clickQueue, x, y);
+}
+
+// Pumps once, then drops every queued key.
+void window::DiscardKeys() {
+    PumpOneMessage();
+    keyQueue.clear();
+}
+
+// Pumps once, then drops every queued click.
+void window::DiscardClicks() {
+    PumpOneMessage();
+    clickQueue.clear();
+}
+
+// Sets the process-wide setting; does not pump.
+bool window::SetClickToClose(bool on) {
+    bool previous = bClickToClose;
+    bClickToClose = on;
+    return previous;
+}
+
+// With click-to-close on: drops old clicks, asks on the console, and waits
+// for a click completed after that.
+void window::ClickToCloseWait() {
+    if (!bClickToClose) return;
+    DiscardClicks();
+    std::fputs("Click mouse in the graphics window to finish execution.\n", stdout);
+    std::fflush(stdout);  // visible at once even when the console is a pipe
+    int x = 0;
+    int y = 0;
+    AwaitClick(x, y);
+}
+
+// Keys by virtual key, every character, pointer moves, and button presses
+// with the click queued at the release.
+bool WindowEvents::HandleInput(plat::WindowHandle handle, const plat::Message& message) {
+    int x = plat::PositionX(message);
+    int y = plat::PositionY(message);
+    KeyEvent event{};
+    switch (message.kind) {
+    case plat::MessageKind::KeyDown:
+        if (KeyEventForVirtualKey(message.code, event)) QueueKey(handle, event.kind, event.key);
+        return true;
+    case plat::MessageKind::Character:
+        QueueKey(handle, KEY_CHARACTER, char(message.code & 0xFFu));
+        return true;
+    case plat::MessageKind::MouseMove:
+        SetMousePosition(handle, x, y);
+        return true;
+    case plat::MessageKind::LeftDown:
+    case plat::MessageKind::RightDown:
+        SetButtonState(handle, message.kind == plat::MessageKind::RightDown, 1, x, y);
+        plat::SetCapture(handle);
+        return true;
+    case plat::MessageKind::LeftUp:
+    case plat::MessageKind::RightUp: {
+        bool right = message.kind == plat::MessageKind::RightUp;
+        SetButtonState(handle, right, 0, x, y);
+        QueueClick(handle, right ? CLICK_RIGHT : CLICK_LEFT, x, y);
+        plat::ReleaseCapture();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Appends a key event to the window's key queue.
+void WindowEvents::QueueKey(plat::WindowHandle handle, KeyKind kind, char key) {
+    if (window* owner = FindRegisteredWindow(handle)) owner->keyQueue.push_back({kind, key});
+}
+
+// Appends a click event to the window's click queue.
+void WindowEvents::QueueClick(plat::WindowHandle handle, ClickKind kind, int x, int y) {
+    if (window* owner = FindRegisteredWindow(handle)) owner->clickQueue.push_back({kind, x, y});
+}
+
+// Records a button going down or up and where the pointer was.
+void WindowEvents::SetButtonState(plat::WindowHandle handle, int button, int down, int x, int y) {
+    window* owner = FindRegisteredWindow(handle);
+    if (!owner) return;
+    (button == 0 ? owner->bLeftDown : owner->bRightDown) = down;
+    owner->iMouseX = x;
+    owner->iMouseY = y;
+}
+
+// Records the pointer's latest position.
+void WindowEvents::SetMousePosition(plat::WindowHandle handle, int x, int y) {
+    window* owner = FindRegisteredWindow(handle);
+    if (!owner) return;
+    owner->iMouseX = x;
+    owner->iMouseY = y;
+}
