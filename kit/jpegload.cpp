@@ -1,0 +1,166 @@
+// JPEG decoding through libjpeg's classic interface. A file the library
+// cannot decode prints the library's message and is refused with a report;
+// the program goes on.
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include <jpeglib.h>
+
+#include "kit/error.h"
+#include "kit/image.h"
+#include "kit/image_decode.h"
+
+namespace {
+
+const char* const kDecodeFailedMessage =
+    "Could not create the necessary infrastructure to load the image in jpegload!";
+
+// The standard error manager plus the place to return to on a fatal error.
+struct ReturningErrorManager {
+    jpeg_error_mgr standard;  // first, so the library's pointer is also ours
+    std::jmp_buf returnPoint;
+};
+
+// Prints the library's message as the standard manager does, then returns to the loader.
+[[noreturn]] void ReturnToLoader(j_common_ptr info) {
+    (*info->err->output_message)(info);
+    std::longjmp(reinterpret_cast<ReturningErrorManager*>(info->err)->returnPoint, 1);
+}
+
+bool IsCmyk(const jpeg_decompress_struct& info) {
+    return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+}
+
+// Bytes a pixel in the result.
+std::size_t PixelSize(PixelOrder order) { return order == PixelOrder::DrawingOrder ? 4 : 3; }
+
+// The library converts everything but CMYK to our order itself; CMYK we convert by hand.
+void ChooseOutputSpace(jpeg_decompress_struct& info, PixelOrder order) {
+    if (IsCmyk(info))
+        info.out_color_space = JCS_CMYK;
+    else
+        info.out_color_space = order == PixelOrder::DrawingOrder ? JCS_EXT_BGRX : JCS_RGB;
+}
+
+// The library fills the unused byte with 255; our JPEG pixels carry 0 there.
+void ClearFourthBytes(std::uint8_t* row, std::size_t rowLength) {
+    for (std::size_t i = 3; i < rowLength; i += 4) row[i] = 0;
+}
+
+// Decodes the scanlines straight into the result rows, a few at a time.
+void ReadRowsDirectly(jpeg_decompress_struct& info, std::uint8_t* pixels, std::size_t rowLength,
+                      PixelOrder order) {
+    constexpr JDIMENSION kBatch = 16;
+    JSAMPROW rows[kBatch];
+    // The file source never suspends, so every call yields at least one row.
+    while (info.output_scanline < info.output_height) {
+        JDIMENSION first = info.output_scanline;
+        JDIMENSION count = info.output_height - first < kBatch ? info.output_height - first : kBatch;
+        for (JDIMENSION i = 0; i < count; ++i) rows[i] = pixels + (first + i) * rowLength;
+        JDIMENSION read = jpeg_read_scanlines(&info, rows, count);
+        if (order == PixelOrder::DrawingOrder)
+            for (JDIMENSION i = 0; i < read; ++i) ClearFourthBytes(rows[i], rowLength);
+    }
+}
+
+// Turns one row of CMYK samples into red, green and blue in the given order.
+// Adobe's files store the inks inverted, which is the amount of light left.
+void ConvertCmykRow(const JSAMPLE* cmyk, std::uint8_t* out, JDIMENSION width, bool inverted,
+                    PixelOrder order) {
+    const unsigned flip = inverted ? 0 : 255;
+    for (JDIMENSION i = 0; i < width; ++i, cmyk += 4) {
+        unsigned k = cmyk[3] ^ flip;
+        unsigned red = ((cmyk[0] ^ flip) * k + 127) / 255;
+        unsigned green = ((cmyk[1] ^ flip) * k + 127) / 255;
+        unsigned blue = ((cmyk[2] ^ flip) * k + 127) / 255;
+        if (order == PixelOrder::DrawingOrder) {
+            out[0] = std::uint8_t(blue), out[1] = std::uint8_t(green), out[2] = std::uint8_t(red);
+            out[3] = 0;
+            out += 4;
+        } else {
+            out[0] = std::uint8_t(red), out[1] = std::uint8_t(green), out[2] = std::uint8_t(blue);
+            out += 3;
+        }
+    }
+}
+
+// Decodes CMYK scanlines through the library's row buffer, converting each.
+void ReadCmykRows(jpeg_decompress_struct& info, std::uint8_t* pixels, std::size_t rowLength,
+                  PixelOrder order) {
+    JSAMPARRAY buffer = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
+                                                  JPOOL_IMAGE, info.output_width * 4, 1);
+    while (info.output_scanline < info.output_height) {
+        std::uint8_t* out = pixels + info.output_scanline * rowLength;
+        jpeg_read_scanlines(&info, buffer, 1);
+        ConvertCmykRow(buffer[0], out, info.output_width, info.saw_Adobe_marker, order);
+    }
+}
+
+// Decodes the open file; null after a report. The library's fatal errors come
+// back to the setjmp below, so only volatile locals change after it.
+std::uint8_t* ReadJpeg(std::FILE* file, std::uint16_t& widthOut, std::uint16_t& heightOut,
+                       PixelOrder order) {
+    jpeg_decompress_struct info{};
+    ReturningErrorManager errors;
+    info.err = jpeg_std_error(&errors.standard);
+    errors.standard.error_exit = ReturnToLoader;
+    std::uint8_t* volatile pixels = nullptr;
+    if (setjmp(errors.returnPoint)) {
+        jpeg_destroy_decompress(&info);
+        delete[] pixels;
+        error(SYSTEM, kDecodeFailedMessage);
+        return nullptr;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    ChooseOutputSpace(info, order);
+    jpeg_start_decompress(&info);
+    // The library refuses pictures over 65500 pixels, so the size fits.
+    widthOut = std::uint16_t(info.output_width);
+    heightOut = std::uint16_t(info.output_height);
+    std::size_t rowLength = std::size_t(info.output_width) * PixelSize(order);
+    pixels = new (std::nothrow) std::uint8_t[rowLength * info.output_height];
+    if (pixels == nullptr) {
+        jpeg_destroy_decompress(&info);
+        error(OUT_OF_MEMORY, order == PixelOrder::DrawingOrder
+                                 ? kOpenStorageMessage
+                                 : "Could not allocated enough temporary storage in jpegload!");
+        return nullptr;
+    }
+    if (IsCmyk(info))
+        ReadCmykRows(info, pixels, rowLength, order);
+    else
+        ReadRowsDirectly(info, pixels, rowLength, order);
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return pixels;
+}
+
+}  // namespace
+
+// Opens and decodes one JPEG file; null after a report.
+std::uint8_t* DecodeJpeg(const char* fileName, std::uint16_t& widthOut, std::uint16_t& heightOut,
+                         PixelOrder order) {
+    if (fileName == nullptr) {
+        error(SYSTEM, "Passed a NULL pointer for the filename in jpegload!");
+        return nullptr;
+    }
+    std::FILE* file = std::fopen(fileName, "rb");
+    if (file == nullptr) {
+        error(FILE_NOT_FOUND,
+              std::string("The specified image file, ") + fileName + ", could not be found!");
+        return nullptr;
+    }
+    std::uint8_t* pixels = ReadJpeg(file, widthOut, heightOut, order);
+    std::fclose(file);
+    return pixels;
+}
+
+// The picture as red, green, blue bytes, rows top first.
+std::uint8_t* jpegload(const char* fileName, std::uint16_t& widthOut, std::uint16_t& heightOut) {
+    return DecodeJpeg(fileName, widthOut, heightOut, PixelOrder::FileOrder);
+}

@@ -1,0 +1,152 @@
+// image::Open and the loaders' reports: missing and null file names, the
+// unsupported kind, which kind an image keeps, and the pixel layout's edges.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "image_test_support.h"
+#include "kit/image.h"
+
+namespace {
+
+using imagetest::kJpegSamples;
+using imagetest::kPngSuite;
+using Lines = std::vector<std::string>;
+
+#if defined(__SANITIZE_ADDRESS__)
+}  // namespace
+// The address sanitizer's own record of a heap block's size.
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* block);
+namespace {
+#endif
+
+class ImageOpenTest : public imagetest::ScratchDirectoryTest {
+protected:
+    // An image holding the suite's 32 by 32 RGB picture.
+    void LoadSomething(image& picture) {
+        picture.Open(kPngSuite + "basn2c08.png", PNG);
+        ASSERT_TRUE(picture.IsLoaded());
+    }
+    static void ExpectEmpty(image& picture) {
+        EXPECT_FALSE(picture.IsLoaded());
+        EXPECT_EQ(picture.Pixels(), nullptr);
+        EXPECT_EQ(picture.Width(), 0);
+        EXPECT_EQ(picture.Height(), 0);
+    }
+    // Makes a picture with ImageMagick in the working directory.
+    static void Make(const std::string& arguments) {
+        ASSERT_EQ(std::system(("convert " + arguments).c_str()), 0) << arguments;
+    }
+};
+
+TEST_F(ImageOpenTest, MissingFilesAreReportedWithTheNameAsGiven) {
+    const struct {
+        std::string name;
+        ImageKind kind;
+        std::string line;
+    } cases[] = {
+        {"no such.jpg", JPEG, "FILE NOT FOUND: The specified image file, no such.jpg, could not be found!"},
+        {"sub/../none.png", PNG, "FILE NOT FOUND: Cannot open the specified image,sub/../none.png, in pngload!"},
+        {"", JPEG, "FILE NOT FOUND: The specified image file, , could not be found!"},
+        {"", PNG, "FILE NOT FOUND: Cannot open the specified image,, in pngload!"},
+    };
+    for (const auto& c : cases) {
+        image picture;
+        LoadSomething(picture);
+        picture.Open(c.name, c.kind);
+        ExpectEmpty(picture);
+        EXPECT_EQ(picture.Kind(), c.kind);
+        EXPECT_EQ(LogLines().back(), c.line);
+    }
+    EXPECT_EQ(LogLines().size(), 4u);
+}
+
+TEST_F(ImageOpenTest, NullNameEmptiesTheImageAndKeepsItsKind) {
+    image picture;
+    LoadSomething(picture);
+    picture.Open(static_cast<const char*>(nullptr), JPEG);
+    ExpectEmpty(picture);
+    EXPECT_EQ(picture.Kind(), PNG);
+    EXPECT_EQ(LogLines(), Lines{"FILE NOT FOUND: NULL, filename passed to Open!"});
+}
+
+TEST_F(ImageOpenTest, LoadersReportANullName) {
+    std::uint16_t width = 7, height = 7;
+    EXPECT_EQ(jpegload(nullptr, width, height), nullptr);
+    EXPECT_EQ(pngload(nullptr, width, height), nullptr);
+    EXPECT_EQ(LogLines(), (Lines{"SYSTEM: Passed a NULL pointer for the filename in jpegload!",
+                                 "SYSTEM: Passed a null pointer for the filename in pngload!"}));
+}
+
+TEST_F(ImageOpenTest, UnsupportedKindsEmptyAHeldPicture) {
+    for (ImageKind kind : {UNKNOWN_IMAGE, static_cast<ImageKind>(7)}) {
+        image picture;
+        LoadSomething(picture);
+        picture.Open(kPngSuite + "basn2c08.png", kind);
+        ExpectEmpty(picture);
+        EXPECT_EQ(picture.Kind(), kind);
+    }
+    EXPECT_EQ(LogLines(), Lines(2, "USER: Tried to load unsupported image type!"));
+}
+
+TEST_F(ImageOpenTest, FailedOpenKeepsTheKindItWasGiven) {
+    image picture(kJpegSamples + "testorig.jpg", JPEG);
+    ::testing::internal::CaptureStderr();
+    picture.Open(kJpegSamples + "testorig.jpg", PNG);
+    ::testing::internal::GetCapturedStderr();
+    ExpectEmpty(picture);
+    EXPECT_EQ(picture.Kind(), PNG);
+    EXPECT_EQ(LogLines(), Lines{"SYSTEM: Could not create the necessary infrastructure to load "
+                                "the image in pngload!"});
+}
+
+TEST_F(ImageOpenTest, ReopeningReplacesThePicture) {
+    image picture(kPngSuite + "basn2c08.png", PNG);
+    picture.Open(kJpegSamples + "testorig.jpg", JPEG);
+    ASSERT_TRUE(picture.IsLoaded());
+    EXPECT_EQ(picture.Width(), 227);
+    EXPECT_EQ(picture.Kind(), JPEG);
+}
+
+TEST_F(ImageOpenTest, OnePixelPictureIsFourBytes) {
+    Make("-size 1x1 xc:'#10203080' one.png");
+    Make("-size 1x1 xc:'#FF0000' -quality 100 one.jpg");
+    const struct {
+        const char* name;
+        ImageKind kind;
+        std::uint8_t fourth;
+    } cases[] = {{"one.png", PNG, 0x80}, {"one.jpg", JPEG, 0}};
+    for (const auto& c : cases) {
+        image picture(c.name, c.kind);
+        ASSERT_TRUE(picture.IsLoaded()) << c.name;
+        EXPECT_EQ(picture.Width(), 1);
+        EXPECT_EQ(picture.Height(), 1);
+        EXPECT_EQ(picture.Pixels()[3], c.fourth) << c.name;
+#if defined(__SANITIZE_ADDRESS__)
+        // The heap block's real size, which the address sanitizer knows.
+        EXPECT_EQ(__sanitizer_get_allocated_size(picture.Pixels()), 4u) << c.name;
+#endif
+    }
+    image png("one.png", PNG);
+    EXPECT_EQ(std::vector<int>(png.Pixels(), png.Pixels() + 4), (std::vector<int>{0x30, 0x20, 0x10, 0x80}));
+}
+
+TEST_F(ImageOpenTest, FirstRowOfTheFileIsTheFirstRow) {
+    Make("-size 16x16 xc:red xc:blue -append rows.png");
+    Make("-size 16x16 xc:red xc:blue -append -quality 100 rows.jpg");
+    for (auto [name, kind] : {std::pair{"rows.png", PNG}, std::pair{"rows.jpg", JPEG}}) {
+        image picture(name, kind);
+        ASSERT_EQ(picture.Height(), 32) << name;
+        const std::uint8_t* top = picture.Pixels();
+        const std::uint8_t* bottom = picture.Pixels() + 31 * 16 * 4;
+        EXPECT_GT(top[2], 240) << name;     // red
+        EXPECT_LT(top[0], 15) << name;      // no blue
+        EXPECT_GT(bottom[0], 240) << name;  // blue
+        EXPECT_LT(bottom[2], 15) << name;   // no red
+    }
+}
+
+}  // namespace

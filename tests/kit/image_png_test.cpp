@@ -1,0 +1,147 @@
+// PNG loading: the whole PNG suite against ImageMagick's decoding, corrupt
+// files, the size limit, and pngload's own sample order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "image_test_support.h"
+#include "kit/image.h"
+
+namespace {
+
+using imagetest::DecodeWithImageMagick;
+using imagetest::kPngSuite;
+using imagetest::Reference;
+
+const char* const kRefusedLine =
+    "SYSTEM: Could not create the necessary infrastructure to load the image in pngload!";
+
+std::vector<std::string> SuiteFiles(bool corrupt) {
+    std::vector<std::string> names;
+    for (const auto& entry : imagetest::fs::directory_iterator(kPngSuite)) {
+        std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".png" && (name[0] == 'x') == corrupt)
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Compares a loaded picture (blue, green, red, alpha) with a reference (red first).
+void ExpectSamePixels(const image& picture, const Reference& ref) {
+    ASSERT_EQ(picture.Width(), ref.width);
+    ASSERT_EQ(picture.Height(), ref.height);
+    ASSERT_EQ(ref.rgba.size(), std::size_t(ref.width) * ref.height * 4) << "reference incomplete";
+    const std::uint8_t* p = picture.Pixels();
+    for (std::size_t i = 0; i < ref.rgba.size(); i += 4) {
+        const unsigned char* r = &ref.rgba[i];
+        ASSERT_TRUE(p[i] == r[2] && p[i + 1] == r[1] && p[i + 2] == r[0] && p[i + 3] == r[3])
+            << "pixel " << i / 4 << ": loaded bgra " << int(p[i]) << "," << int(p[i + 1]) << ","
+            << int(p[i + 2]) << "," << int(p[i + 3]) << " reference rgba " << int(r[0]) << ","
+            << int(r[1]) << "," << int(r[2]) << "," << int(r[3]);
+    }
+}
+
+class PngSuiteTest : public imagetest::ScratchDirectoryTest,
+                     public ::testing::WithParamInterface<std::string> {
+protected:
+    std::string Path() const { return kPngSuite + GetParam() + ".png"; }
+};
+
+class PngSuiteGoodFile : public PngSuiteTest {};
+class PngSuiteCorruptFile : public PngSuiteTest {};
+
+TEST_P(PngSuiteGoodFile, LoadsExactlyTheSamplesOfAnIndependentDecoder) {
+    image picture(Path(), PNG);
+    ASSERT_TRUE(picture.IsLoaded());
+    EXPECT_TRUE(LogLines().empty());
+    ExpectSamePixels(picture, DecodeWithImageMagick(Path()));
+}
+
+TEST_P(PngSuiteCorruptFile, IsRefusedWithOneReport) {
+    image picture;
+    ::testing::internal::CaptureStderr();
+    picture.Open(Path(), PNG);
+    std::string diagnostics = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(picture.IsLoaded());
+    EXPECT_EQ(picture.Width(), 0);
+    EXPECT_EQ(picture.Height(), 0);
+    EXPECT_NE(diagnostics.find("libpng error: "), std::string::npos) << diagnostics;
+    EXPECT_EQ(LogLines(), std::vector<std::string>{kRefusedLine});
+}
+
+std::string ParamName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Suite, PngSuiteGoodFile, ::testing::ValuesIn(SuiteFiles(false)),
+                         ParamName);
+INSTANTIATE_TEST_SUITE_P(Suite, PngSuiteCorruptFile, ::testing::ValuesIn(SuiteFiles(true)),
+                         ParamName);
+
+using PngLoadTest = imagetest::ScratchDirectoryTest;
+
+// pngload itself hands out red, green, blue, alpha.
+TEST_F(PngLoadTest, PngloadGivesRedFirstWithAlpha) {
+    const std::string path = kPngSuite + "tbrn2c08.png";
+    std::uint16_t width = 0, height = 0;
+    std::uint8_t* pixels = pngload(path.c_str(), width, height);
+    ASSERT_NE(pixels, nullptr);
+    Reference ref = DecodeWithImageMagick(path);
+    ASSERT_EQ(width, ref.width);
+    ASSERT_EQ(height, ref.height);
+    EXPECT_TRUE(std::equal(ref.rgba.begin(), ref.rgba.end(), pixels));
+    delete[] pixels;
+}
+
+// The 4-byte CRC-32 of a PNG chunk's type and data.
+std::uint32_t ChunkCrc(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : bytes) {
+        crc ^= c;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string BigEndian(std::uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+    std::string body = type + data;
+    return BigEndian(std::uint32_t(data.size())) + body + BigEndian(ChunkCrc(body));
+}
+
+// A valid 8-bit RGB PNG header of the given size followed by no picture data.
+std::string PngWithoutData(std::uint32_t width, std::uint32_t height) {
+    std::string header = BigEndian(width) + BigEndian(height) + std::string("\x08\x02\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", "") +
+           Chunk("IEND", "");
+}
+
+TEST_F(PngLoadTest, PicturesOverTheSixteenBitSizeAreRefused) {
+    const std::string report =
+        "USER: The image is wider or taller than 65535 pixels in pngload!";
+    for (auto [width, height] : {std::pair{65536u, 1u}, std::pair{1u, 70000u}}) {
+        imagetest::WriteFile("big.png", PngWithoutData(width, height));
+        image picture("big.png", PNG);
+        EXPECT_FALSE(picture.IsLoaded());
+        EXPECT_EQ(picture.Width(), 0);
+        EXPECT_EQ(LogLines().back(), report) << width << "x" << height;
+    }
+    EXPECT_EQ(LogLines().size(), 2u);
+}
+
+// The largest side is allowed: this file fails later, for its missing data.
+TEST_F(PngLoadTest, LargestAllowedSideGetsPastTheSizeCheck) {
+    imagetest::WriteFile("wide.png", PngWithoutData(65535, 1));
+    ::testing::internal::CaptureStderr();
+    image picture("wide.png", PNG);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(picture.IsLoaded());  // it has no picture data
+    EXPECT_EQ(LogLines(), std::vector<std::string>{kRefusedLine});
+}
+
+}  // namespace
