@@ -1,0 +1,26 @@
+// What the program has been doing, as the message services see it: read on
+// every peek and written on every drawing call, so plain flags and counters.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace plat {
+
+// Set about every millisecond by the desktop timer: time to look at the desktop.
+inline std::atomic<bool> desktopDue{false};
+// Something was drawn since the last peek that found nothing.
+inline bool drawnSinceEmptyPeek = false;
+// Some window's screen was drawn on since it was last presented.
+inline bool screensDirty = false;
+
+// The program's own frame clock, which input scripts are keyed to: how many
+// frames were shown, and how many peeks were started since the last show.
+inline std::uint64_t showsSoFar = 0;
+inline std::uint64_t peeksSinceShow = 0;
+// True while a peek is running (desktop messages then belong to this peek).
+inline bool insidePeek = false;
+// A replay still has scripted messages to deliver.
+inline bool replayPending = false;
+
+}  // namespace plat

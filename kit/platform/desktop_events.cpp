@@ -1,0 +1,132 @@
+// The desktop's SDL events as messages. A text input belongs to the key-down
+// just before it, so each key gives key-down (carrying its character), then key-up.
+#include "kit/platform/desktop_events.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "kit/platform/display.h"
+#include "kit/platform/keys.h"
+#include "kit/platform/message_queue.h"
+#include "kit/platform/window_record.h"
+
+namespace plat {
+
+namespace {
+
+// The messages made from the events taken in one go.
+struct Batch {
+    std::vector<Message> messages;
+    bool textMayAttach = false;  // the last message is a key-down still without a character
+
+    void Add(Window* window, MessageKind kind, std::uint32_t code, std::uint32_t position = 0) {
+        Message message;
+        message.window = window;
+        message.kind = kind;
+        message.code = code;
+        message.position = position;
+        messages.push_back(message);
+        textMayAttach = false;
+    }
+};
+
+// x and y as the low and high unsigned 16-bit halves.
+std::uint32_t PackPosition(int x, int y) {
+    return std::uint32_t(std::uint16_t(x)) | std::uint32_t(std::uint16_t(y)) << 16;
+}
+
+void ConvertKey(const SDL_KeyboardEvent& key, Window* window, Batch& batch) {
+    bool down = key.type == SDL_KEYDOWN;
+    batch.Add(window, down ? MessageKind::KeyDown : MessageKind::KeyUp,
+              VirtualKeyOf(key.keysym.sym, key.keysym.mod));
+    if (!down) return;
+    int character = ControlCharacterOf(key.keysym.sym, key.keysym.mod);
+    batch.messages.back().character = character;
+    batch.textMayAttach = character < 0;
+}
+
+// The first character goes to the key-down before it, if that has none; the
+// rest (or all, when no key-down came first) become character messages.
+void ConvertText(const SDL_TextInputEvent& text, Window* window, Batch& batch) {
+    std::vector<std::uint8_t> characters = DecodeText(text.text);
+    std::size_t first = 0;
+    if (batch.textMayAttach && !characters.empty() && batch.messages.back().window == window) {
+        batch.messages.back().character = characters[0];
+        first = 1;
+    }
+    for (std::size_t i = first; i < characters.size(); ++i)
+        batch.Add(window, MessageKind::Character, characters[i]);
+    batch.textMayAttach = false;
+}
+
+void ConvertButton(const SDL_MouseButtonEvent& button, Window* window, Batch& batch) {
+    bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    MessageKind kind;
+    if (button.button == SDL_BUTTON_LEFT)
+        kind = down ? MessageKind::LeftDown : MessageKind::LeftUp;
+    else if (button.button == SDL_BUTTON_RIGHT)
+        kind = down ? MessageKind::RightDown : MessageKind::RightUp;
+    else
+        return;
+    batch.Add(window, kind, 0, PackPosition(button.x, button.y));
+}
+
+void ConvertWindowEvent(const SDL_WindowEvent& event, Window* window, Batch& batch) {
+    if (event.event == SDL_WINDOWEVENT_CLOSE) batch.Add(window, MessageKind::CloseRequest, 0);
+    if (event.event == SDL_WINDOWEVENT_EXPOSED && window->shown) Present(window);
+}
+
+// The live window an event is for, or null.
+Window* TargetOf(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN: case SDL_KEYUP: return WindowByDesktopId(event.key.windowID);
+        case SDL_TEXTINPUT: return WindowByDesktopId(event.text.windowID);
+        case SDL_MOUSEMOTION: return WindowByDesktopId(event.motion.windowID);
+        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP:
+            return WindowByDesktopId(event.button.windowID);
+        case SDL_WINDOWEVENT: return WindowByDesktopId(event.window.windowID);
+        default: return nullptr;
+    }
+}
+
+// Events of other kinds, SDL_QUIT among them, and those of unknown windows are dropped.
+void Convert(const SDL_Event& event, Batch& batch) {
+    Window* window = TargetOf(event);
+    if (!window) return;
+    switch (event.type) {
+        case SDL_KEYDOWN: case SDL_KEYUP: ConvertKey(event.key, window, batch); break;
+        case SDL_TEXTINPUT: ConvertText(event.text, window, batch); break;
+        case SDL_MOUSEMOTION:
+            batch.Add(window, MessageKind::MouseMove, 0,
+                      PackPosition(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP:
+            ConvertButton(event.button, window, batch);
+            break;
+        case SDL_WINDOWEVENT: ConvertWindowEvent(event.window, window, batch); break;
+    }
+}
+
+// Converts every event SDL holds, after `first` when given, then queues the messages.
+void TakeEventsAfter(const SDL_Event* first) {
+    SDL_PumpEvents();
+    Batch batch;
+    if (first) Convert(*first, batch);
+    SDL_Event events[64];
+    int count;
+    while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
+        for (int i = 0; i < count; ++i) Convert(events[i], batch);
+    for (const Message& message : batch.messages) EnterDesktopMessage(message);
+}
+
+}  // namespace
+
+void TakeDesktopEvents() { TakeEventsAfter(nullptr); }
+
+void WaitForDesktop() {
+    SDL_Event first;
+    if (SDL_WaitEventTimeout(&first, 1)) TakeEventsAfter(&first);
+}
+
+}  // namespace plat

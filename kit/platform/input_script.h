@@ -1,0 +1,49 @@
+// Scripted input: recording the desktop's input keyed to the program's own
+// frames, replaying it at exactly those points, and screen snapshots after
+// chosen shows. Switched on by LUMEN_RECORD, LUMEN_REPLAY and LUMEN_SNAPSHOTS.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/platform/window_record.h"
+
+namespace plat::script {
+
+// One scripted message and the point it enters the queue: after `show` shows,
+// at the `peek`-th peek since the last of them (the first peek is 1).
+struct ScriptEvent {
+    std::uint64_t show = 0;
+    std::uint64_t peek = 0;
+    Message message;
+};
+
+// Reads one line; appends its events (none for a comment, blank or malformed line).
+void ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& out);
+// Reads a whole script, events in order of their points, file order among equals.
+std::vector<ScriptEvent> ParseScript(const std::string& text);
+// The line that records one event.
+std::string FormatScriptEvent(const ScriptEvent& event);
+// The comment that opens a recorded file and describes the format.
+extern const char* const kScriptHeader;
+
+// Reads the environment once; later calls do nothing.
+void Start();
+// True when a replay supplies the input.
+bool Replaying();
+// True when a replay has delivered its last message.
+bool ReplayFinished();
+// Enters every scripted message due at the current peek.
+void DeliverDue();
+// Writes a message entering the queue to the recording, if there is one.
+void Record(const Message& message);
+
+// Reads a LUMEN_SNAPSHOTS setting: "dir:5,12,40".
+void StartSnapshots(const char* setting);
+// Writes the window's screen if this show was asked for.
+void SnapshotAfterShow(Window* window);
+// Writes a bitmap as an 8-bit RGB PNG file; false on failure.
+bool WritePng(const std::string& path, const Bitmap& bitmap);
+
+}  // namespace plat::script

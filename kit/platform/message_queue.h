@@ -1,0 +1,16 @@
+// The per-process message queue as the other platform files feed it.
+#pragma once
+
+#include "kit/platform/platform.h"
+
+namespace plat {
+
+// A message from the desktop: recorded when recording; input is dropped while
+// a replay supplies the input instead.
+void EnterDesktopMessage(const Message& message);
+// A message entering the queue from the desktop or a script, recorded when recording.
+void EnterInputMessage(const Message& message);
+// Drops every pending message of the window.
+void RemoveMessagesOf(WindowHandle window);
+
+}  // namespace plat

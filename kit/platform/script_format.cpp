@@ -1,0 +1,162 @@
+// The text format of input scripts, one event a line:
+//
+//   <show> <peek> <event>
+//
+// <show> is how many frames the program had shown (block copies onto its
+// screen) and <peek> which look at the message queue since the last of them
+// (1 for the first), when the event enters the queue. Events:
+//
+//   key <vk> <char>              a key press as the desktop delivers it: key-down
+//                                carrying <char> (-1 for none), then key-up
+//   down <vk> <char>             key-down; translation posts <char> unless it is -1
+//   up <vk>                      key-up
+//   char <code>                  a character with no key-down (0 to 255)
+//   move <x> <y>                 the pointer moved
+//   click left|right <x> <y>     button down, then up, at (x, y)
+//   press left|right <x> <y>     button down
+//   release left|right <x> <y>   button up
+//   close                        the window's close button
+//
+// <vk> is a virtual-key number (27 Escape, 33 to 40 navigation, 112 to 123 F1
+// to F12, 65 to 90 letters, 32 space, ...). Positions are pixels in the drawing
+// area, -32768 to 65535. Lines starting with # and blank lines are skipped, and
+// so is every line that does not read as above.
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+#include "kit/platform/input_script.h"
+
+namespace plat::script {
+
+const char* const kScriptHeader =
+    "# Lumenkit input script: <show> <peek> <event>, one event a line.\n"
+    "# Events: key <vk> <char> | down <vk> <char> | up <vk> | char <code> | move <x> <y>\n"
+    "#   | click|press|release left|right <x> <y> | close\n";
+
+namespace {
+
+// A whole token as a number within [least, most].
+bool ReadNumber(const std::string& token, long long least, long long most, long long& value) {
+    if (token.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long number = std::strtoll(token.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || number < least || number > most) return false;
+    value = number;
+    return true;
+}
+
+constexpr long long kLargestCount = 1LL << 62;
+
+Message Make(MessageKind kind, std::uint32_t code = 0, long long x = 0, long long y = 0,
+             int character = -1) {
+    Message message;
+    message.kind = kind;
+    message.code = code;
+    message.position = std::uint32_t(std::uint16_t(x)) | std::uint32_t(std::uint16_t(y)) << 16;
+    message.character = character;
+    return message;
+}
+
+// The messages of one event, from its words; false when they do not read.
+bool ReadEvent(const std::vector<std::string>& words, std::vector<Message>& out) {
+    if (words.empty()) return false;
+    const std::string& name = words[0];
+    long long a = 0, b = 0;
+    auto number = [&](std::size_t i, long long least, long long most, long long& v) {
+        return i < words.size() && ReadNumber(words[i], least, most, v);
+    };
+    if ((name == "key" || name == "down") && words.size() == 3 && number(1, 0, 65535, a) &&
+        number(2, -1, 255, b)) {
+        out.push_back(Make(MessageKind::KeyDown, std::uint32_t(a), 0, 0, int(b)));
+        if (name == "key") out.push_back(Make(MessageKind::KeyUp, std::uint32_t(a)));
+        return true;
+    }
+    if (name == "up" && words.size() == 2 && number(1, 0, 65535, a)) {
+        out.push_back(Make(MessageKind::KeyUp, std::uint32_t(a)));
+        return true;
+    }
+    if (name == "char" && words.size() == 2 && number(1, 0, 255, a)) {
+        out.push_back(Make(MessageKind::Character, std::uint32_t(a)));
+        return true;
+    }
+    if (name == "move" && words.size() == 3 && number(1, -32768, 65535, a) &&
+        number(2, -32768, 65535, b)) {
+        out.push_back(Make(MessageKind::MouseMove, 0, a, b));
+        return true;
+    }
+    if (name == "close" && words.size() == 1) {
+        out.push_back(Make(MessageKind::CloseRequest));
+        return true;
+    }
+    bool click = name == "click", press = name == "press", release = name == "release";
+    if (!(click || press || release) || words.size() != 4) return false;
+    bool left = words[1] == "left";
+    if ((!left && words[1] != "right") || !number(2, -32768, 65535, a) ||
+        !number(3, -32768, 65535, b))
+        return false;
+    MessageKind down = left ? MessageKind::LeftDown : MessageKind::RightDown;
+    MessageKind up = left ? MessageKind::LeftUp : MessageKind::RightUp;
+    if (click || press) out.push_back(Make(down, 0, a, b));
+    if (click || release) out.push_back(Make(up, 0, a, b));
+    return true;
+}
+
+const char* ButtonLine(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::LeftDown: return "press left";
+        case MessageKind::LeftUp: return "release left";
+        case MessageKind::RightDown: return "press right";
+        case MessageKind::RightUp: return "release right";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& out) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    long long show = 0, peek = 0;
+    if (words.size() < 3 || words[0][0] == '#' || !ReadNumber(words[0], 0, kLargestCount, show) ||
+        !ReadNumber(words[1], 0, kLargestCount, peek))
+        return;
+    std::vector<Message> messages;
+    if (!ReadEvent(std::vector<std::string>(words.begin() + 2, words.end()), messages)) return;
+    for (const Message& message : messages)
+        out.push_back(ScriptEvent{std::uint64_t(show), std::uint64_t(peek), message});
+}
+
+std::vector<ScriptEvent> ParseScript(const std::string& text) {
+    std::vector<ScriptEvent> events;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) ParseScriptLine(line, events);
+    std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) {
+        return a.show != b.show ? a.show < b.show : a.peek < b.peek;
+    });
+    return events;
+}
+
+std::string FormatScriptEvent(const ScriptEvent& event) {
+    const Message& m = event.message;
+    std::ostringstream line;
+    line << event.show << ' ' << event.peek << ' ';
+    switch (m.kind) {
+        case MessageKind::KeyDown: line << "down " << m.code << ' ' << m.character; break;
+        case MessageKind::KeyUp: line << "up " << m.code; break;
+        case MessageKind::Character: line << "char " << (m.code & 0xFFu); break;
+        case MessageKind::MouseMove:
+            line << "move " << PositionX(m) << ' ' << PositionY(m);
+            break;
+        case MessageKind::CloseRequest: line << "close"; break;
+        default:
+            if (!ButtonLine(m.kind)) return "";
+            line << ButtonLine(m.kind) << ' ' << PositionX(m) << ' ' << PositionY(m);
+    }
+    return line.str();
+}
+
+}  // namespace plat::script

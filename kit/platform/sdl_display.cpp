@@ -1,0 +1,86 @@
+// The SDL display: started on first use, refusing to run invisibly, and
+// presenting a window's screen pixels in its desktop window.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kit/platform/display.h"
+#include "kit/platform/input_script.h"
+
+namespace plat {
+
+namespace {
+
+bool started = false;
+bool headless = false;
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+[[noreturn]] void NoDisplay() {
+    std::fputs("Lumenkit: no display found; set DISPLAY, or SDL_VIDEODRIVER=dummy to run "
+               "without one.\n", stderr);
+    std::exit(1);
+}
+
+[[noreturn]] void DisplayFailed() {
+    std::fprintf(stderr, "Lumenkit: the display could not be started: %s\n", SDL_GetError());
+    std::exit(1);
+}
+
+// Copies the screen's rows into the desktop window's surface, converting when
+// that surface is not 32-bit XRGB.
+void CopyScreen(const Bitmap& screen, SDL_Surface* target) {
+    int width = std::min(screen.width, target->w);
+    int height = std::min(screen.height, target->h);
+    if (width <= 0 || height <= 0) return;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, screen.pixels.data(),
+                      screen.width * 4, target->format->format, target->pixels, target->pitch);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+}  // namespace
+
+void StartDisplay() {
+    if (started) return;
+    started = true;
+    bool driverChosen = Set("SDL_VIDEODRIVER");
+    if (!driverChosen && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) NoDisplay();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!driverChosen) NoDisplay();
+        DisplayFailed();
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    headless = driver && std::strcmp(driver, "dummy") == 0;
+    SDL_StartTextInput();
+    script::Start();
+}
+
+bool Headless() { return headless; }
+
+void Present(Window* window) {
+    window->dirty = false;
+    if (headless || !window->shown || !window->desktop) return;
+    SDL_Surface* target = SDL_GetWindowSurface(window->desktop);
+    if (!target) return;
+    CopyScreen(window->screen, target);
+    SDL_UpdateWindowSurface(window->desktop);
+}
+
+std::int64_t RefreshPeriod(Window* window) {
+    constexpr std::int64_t kSecond = 1000000000;
+    SDL_DisplayMode mode;
+    int display = window->desktop ? SDL_GetWindowDisplayIndex(window->desktop) : -1;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return kSecond / mode.refresh_rate;
+    return kSecond / 60;
+}
+
+}  // namespace plat

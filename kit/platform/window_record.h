@@ -1,0 +1,34 @@
+// The platform's record of one window and the list of live windows, shared by
+// the files of the window and message services.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "kit/platform/internal.h"
+
+namespace plat {
+
+struct Window {
+    Window(int width, int height, ColorRef background);
+    SDL_Window* desktop = nullptr;
+    std::uint32_t desktopId = 0;
+    WindowProcedure procedure = nullptr;
+    Bitmap screen;           // the drawing area's pixels, a stock bitmap
+    Surface screenSurface;   // holds `screen`; what GetWindowSurface returns
+    bool shown = false;
+    bool dirty = false;      // drawn on since it was last presented
+};
+
+// Live windows, oldest first.
+std::vector<Window*>& LiveWindows();
+// The window if it is live, else null.
+Window* LiveWindow(WindowHandle window);
+// The live window with that desktop id, else null.
+Window* WindowByDesktopId(std::uint32_t id);
+// True while tests have window creation refused.
+bool WindowCreationRefused();
+
+}  // namespace plat

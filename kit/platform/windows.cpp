@@ -1,0 +1,194 @@
+// Window classes and windows: creation, showing, captions, destruction, frame
+// metrics and the screen surface of each window.
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "kit/platform/desktop_events.h"
+#include "kit/platform/display.h"
+#include "kit/platform/message_queue.h"
+#include "kit/platform/window_record.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kEdgeWidth = 2;
+constexpr int kEdgeHeight = 2;
+constexpr int kCaptionHeight = 23;
+// Larger drawing areas are refused rather than risking an allocation failure.
+constexpr int kLargestSide = 16384;
+
+struct ClassRecord {
+    WindowProcedure procedure;
+    ColorRef background;
+};
+
+// Registered classes by name; never destroyed, so windows outlive static destructors.
+std::map<std::string, ClassRecord>& Classes() {
+    static auto* classes = new std::map<std::string, ClassRecord>;
+    return *classes;
+}
+
+const ClassRecord* FindClass(const char* name) {
+    if (!name) return nullptr;
+    auto found = Classes().find(name);
+    return found == Classes().end() ? nullptr : &found->second;
+}
+
+// Windows whose destroy notification is being delivered: keeps them reachable
+// when a procedure ends the program from inside DestroyWindow.
+std::vector<Window*>& WindowsBeingDestroyed() {
+    static auto* windows = new std::vector<Window*>;
+    return *windows;
+}
+
+// Gives back the objects still in the screen surface, so they can be deleted.
+void ReleaseSelectedObjects(Surface& surface) {
+    Object* selected[] = {surface.pen, surface.brush, surface.font};
+    for (Object* object : selected)
+        if (object && object->surfacesHolding > 0) --object->surfacesHolding;
+}
+
+// Makes the desktop window for a record; false when SDL refuses.
+bool OpenDesktopWindow(Window& window, const char* title, int x, int y) {
+    int left = x == kDefaultPosition ? int(SDL_WINDOWPOS_UNDEFINED) : x;
+    int top = x == kDefaultPosition ? int(SDL_WINDOWPOS_UNDEFINED) : y;
+    window.desktop = SDL_CreateWindow(title ? title : "", left, top,
+                                      std::max(window.screen.width, 1),
+                                      std::max(window.screen.height, 1), SDL_WINDOW_HIDDEN);
+    if (!window.desktop) return false;
+    window.desktopId = SDL_GetWindowID(window.desktop);
+    return true;
+}
+
+}  // namespace
+
+Window::Window(int width, int height, ColorRef background) : screen(width, height) {
+    std::fill(screen.pixels.begin(), screen.pixels.end(), PixelFromColor(background));
+    screen.stock = true;
+    screen.surfacesHolding = 1;
+    screenSurface.window = this;
+    screenSurface.bitmap = &screen;
+}
+
+std::vector<Window*>& LiveWindows() {
+    static auto* windows = new std::vector<Window*>;
+    return *windows;
+}
+
+Window* LiveWindow(WindowHandle window) {
+    if (!window) return nullptr;
+    auto& live = LiveWindows();
+    return std::find(live.begin(), live.end(), window) == live.end() ? nullptr : window;
+}
+
+Window* WindowByDesktopId(std::uint32_t id) {
+    for (Window* window : LiveWindows())
+        if (window->desktopId == id) return window;
+    return nullptr;
+}
+
+// Any stable address of this program serves as its handle.
+const void* ModuleHandle() {
+    static const char module = 0;
+    return &module;
+}
+
+bool RegisterWindowClass(const WindowClass& windowClass) {
+    if (!windowClass.name || !windowClass.procedure) return false;
+    return Classes().emplace(windowClass.name,
+                             ClassRecord{windowClass.procedure, windowClass.background}).second;
+}
+
+int SystemMetric(Metric metric) {
+    switch (metric) {
+        case Metric::EdgeWidth: return kEdgeWidth;
+        case Metric::EdgeHeight: return kEdgeHeight;
+        case Metric::CaptionHeight: return kCaptionHeight;
+    }
+    return 0;
+}
+
+// The drawing area is the outer size less the frame, so it is exactly what the
+// caller computed from the metrics.
+WindowHandle CreateWindow(const char* className, const char* title, int x, int y,
+                          int outerWidth, int outerHeight) {
+    const ClassRecord* windowClass = FindClass(className);
+    if (WindowCreationRefused() || !windowClass) return nullptr;
+    StartDisplay();
+    int width = std::max(0, outerWidth - kEdgeWidth);
+    int height = std::max(0, outerHeight - kEdgeHeight - kCaptionHeight + 1);
+    if (width > kLargestSide || height > kLargestSide) return nullptr;
+    std::unique_ptr<Window> window;
+    try {
+        window = std::make_unique<Window>(width, height, windowClass->background);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    if (!OpenDesktopWindow(*window, title, x, y)) return nullptr;
+    window->procedure = windowClass->procedure;
+    LiveWindows().push_back(window.get());
+    StartDesktopTimer();
+    return window.release();
+}
+
+void ShowWindow(WindowHandle handle) {
+    Window* window = LiveWindow(handle);
+    if (!window) return;
+    SDL_ShowWindow(window->desktop);
+    window->shown = true;
+    Present(window);
+}
+
+bool SetWindowText(WindowHandle handle, const char* text) {
+    Window* window = LiveWindow(handle);
+    if (!window) return false;
+    SDL_SetWindowTitle(window->desktop, text ? text : "");
+    return true;
+}
+
+// The desktop window goes first; the procedure hears of it before this returns.
+bool DestroyWindow(WindowHandle handle) {
+    Window* window = LiveWindow(handle);
+    if (!window) return false;
+    auto& live = LiveWindows();
+    live.erase(std::find(live.begin(), live.end(), window));
+    RemoveMessagesOf(window);
+    SDL_DestroyWindow(window->desktop);
+    window->desktop = nullptr;
+    WindowsBeingDestroyed().push_back(window);
+    Message destroy;
+    destroy.window = window;
+    destroy.kind = MessageKind::Destroy;
+    window->procedure(window, destroy);
+    auto& dying = WindowsBeingDestroyed();
+    dying.erase(std::find(dying.begin(), dying.end(), window));
+    ReleaseSelectedObjects(window->screenSurface);
+    delete window;
+    return true;
+}
+
+long DefaultWindowProcedure(WindowHandle window, const Message& message) {
+    if (message.kind == MessageKind::CloseRequest) DestroyWindow(window);
+    return 0;
+}
+
+Surface* GetWindowSurface(WindowHandle handle) {
+    Window* window = LiveWindow(handle);
+    return window ? &window->screenSurface : nullptr;
+}
+
+bool ReleaseWindowSurface(WindowHandle handle, Surface* surface) {
+    if (ShouldFail(testing::Call::ReleaseWindowSurface)) return false;
+    Window* window = LiveWindow(handle);
+    return window && surface == &window->screenSurface;
+}
+
+Bitmap* ScreenBitmap(Window* window) { return window ? &window->screen : nullptr; }
+
+}  // namespace plat
