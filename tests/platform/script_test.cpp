@@ -1,0 +1,242 @@
+// Input scripts: the line format, record then replay giving the same run, the
+// end of a replay, and screen snapshots. Runs that read the environment at the
+// platform's start happen in child processes.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "kit/platform/input_script.h"
+#include "kit/platform/internal.h"
+#include "platform_fixture.h"
+
+namespace platform_test {
+namespace {
+
+using plat::MessageKind;
+using plat::script::ScriptEvent;
+
+struct GoodLine {
+    const char* line;
+    std::vector<MessageKind> kinds;
+    std::uint32_t code;
+    int character;
+    int x, y;
+};
+
+TEST(ScriptFormat, ReadsEveryKindOfEvent) {
+    const GoodLine cases[] = {
+        {"3 7 key 27 27", {MessageKind::KeyDown, MessageKind::KeyUp}, 27, 27, 0, 0},
+        {"0 1 key 37 -1", {MessageKind::KeyDown, MessageKind::KeyUp}, 37, -1, 0, 0},
+        {"0 1 down 74 106", {MessageKind::KeyDown}, 74, 106, 0, 0},
+        {"0 1 up 74", {MessageKind::KeyUp}, 74, -1, 0, 0},
+        {"0 1 char 233", {MessageKind::Character}, 233, -1, 0, 0},
+        {"0 1 move 5 6", {MessageKind::MouseMove}, 0, -1, 5, 6},
+        {"0 1 click left 10 20", {MessageKind::LeftDown, MessageKind::LeftUp}, 0, -1, 10, 20},
+        {"0 1 click right -3 4", {MessageKind::RightDown, MessageKind::RightUp}, 0, -1, 65533, 4},
+        {"0 1 press left 1 2", {MessageKind::LeftDown}, 0, -1, 1, 2},
+        {"0 1 release right 1 2", {MessageKind::RightUp}, 0, -1, 1, 2},
+        {"  0\t1   close  ", {MessageKind::CloseRequest}, 0, -1, 0, 0},
+    };
+    for (const GoodLine& c : cases) {
+        std::vector<ScriptEvent> events;
+        plat::script::ParseScriptLine(c.line, events);
+        ASSERT_EQ(events.size(), c.kinds.size()) << c.line;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const plat::Message& m = events[i].message;
+            EXPECT_EQ(m.kind, c.kinds[i]) << c.line;
+            EXPECT_EQ(m.code, c.code) << c.line;
+            EXPECT_EQ(m.character, m.kind == MessageKind::KeyDown ? c.character : -1) << c.line;
+            EXPECT_EQ(plat::PositionX(m), c.x) << c.line;
+            EXPECT_EQ(plat::PositionY(m), c.y) << c.line;
+        }
+    }
+    std::vector<ScriptEvent> events;
+    plat::script::ParseScriptLine("3 7 key 27 27", events);
+    EXPECT_EQ(events[0].show, 3u);
+    EXPECT_EQ(events[0].peek, 7u);
+}
+
+TEST(ScriptFormat, SkipsMalformedLines) {
+    const char* const lines[] = {
+        "", "   ", "# 0 1 key 27 27", "0 1", "0 key 27 27", "x 1 key 27 27", "0 1 key",
+        "0 1 key 27", "0 1 key 27 27 9", "0 1 key 27 256", "0 1 key 27 -2", "0 1 key -1 0",
+        "0 1 key 70000 0", "0 1 key 2.5 0", "0 1 key 0x1B 27", "-1 1 close", "0 -1 close",
+        "99999999999999999999 1 close", "0 1 close now", "0 1 char 256", "0 1 char",
+        "0 1 up", "0 1 move 5", "0 1 move 5 70000", "0 1 click middle 1 2", "0 1 click left 1",
+        "0 1 press left 1 2 3", "0 1 jump", "0 1 KEY 27 27", "\x01\xff\xfe",
+    };
+    for (const char* line : lines) {
+        std::vector<ScriptEvent> events;
+        plat::script::ParseScriptLine(line, events);
+        EXPECT_TRUE(events.empty()) << line;
+    }
+}
+
+TEST(ScriptFormat, WholeScriptIsOrderedByPointKeepingFileOrderAmongEquals) {
+    std::vector<ScriptEvent> events = plat::script::ParseScript(
+        "# header\n2 1 char 98\r\n0 5 char 97\nbroken line\n2 1 char 99\n1 9 char 100");
+    std::string order;
+    for (const ScriptEvent& e : events) order += char(e.message.code);
+    EXPECT_EQ(order, "adbc");
+}
+
+TEST(ScriptFormat, WrittenLinesReadBackAsTheSameMessages) {
+    const char* const lines[] = {"0 1 down 65 97", "0 1 down 37 -1", "4 2 up 65", "4 2 char 255",
+                                 "1 1 move 65533 7", "1 1 press left 1 2", "1 1 release left 3 4",
+                                 "1 1 press right 5 6", "1 1 release right 7 8", "9 9 close"};
+    for (const char* line : lines) {
+        std::vector<ScriptEvent> events;
+        plat::script::ParseScriptLine(line, events);
+        ASSERT_EQ(events.size(), 1u) << line;
+        EXPECT_EQ(plat::script::FormatScriptEvent(events[0]), line);
+    }
+    ScriptEvent destroy;
+    destroy.message.kind = MessageKind::Destroy;
+    EXPECT_EQ(plat::script::FormatScriptEvent(destroy), "");
+}
+
+// A folder shared by a test and the child processes it starts.
+std::string SharedFolder(const char* name) {
+    std::string variable = std::string("PLATFORM_TEST_FOLDER_") + name;
+    if (const char* folder = std::getenv(variable.c_str())) return folder;
+    std::string pattern = ::testing::TempDir() + "lumen-script-XXXXXX";
+    std::string folder = mkdtemp(pattern.data()) ? pattern : "";
+    setenv(variable.c_str(), folder.c_str(), 1);
+    return folder;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A small program with a frame loop: input arrives at chosen frames and peeks
+// (pushed as desktop events when `typing`), and every message it gets is logged
+// with the frame and peek it came at. Never returns.
+[[noreturn]] void RunFramedProgram(bool typing, const std::string& logPath) {
+    RegisterTestClass();
+    plat::WindowHandle w = plat::CreateWindow(kClassName, "", 0, 0, 50, 50);
+    plat::ShowWindow(w);
+    std::ofstream log(logPath);
+    for (int frame = 0; frame < 6; ++frame) {
+        for (int peek = 0; peek < 8; ++peek) {
+            if (typing && frame == 1 && peek == 0) desktop::Type(w, 'a');
+            if (typing && frame == 3 && peek == 2) desktop::Press(w, SDLK_ESCAPE);
+            if (typing && frame == 3 && peek == 5) desktop::Click(w, 3, -4);
+            if (typing && frame == 4 && peek == 7) desktop::Text(w, "\xC3\xA9");
+            if (typing) desktop::Deliver();
+            plat::Message m;
+            if (!plat::PeekMessage(w, m)) continue;
+            plat::TranslateMessage(m);
+            log << frame << ' ' << peek << ' ' << int(m.kind) << ' ' << m.code << ' '
+                << m.position << ' ' << m.character << std::endl;
+        }
+        plat::ShowNow(w);
+    }
+    std::exit(0);
+}
+
+TEST(ScriptDeathTest, ReplayGivesTheRecordedRunsMessagesAtTheSamePoints) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string folder = SharedFolder("replay");
+    ASSERT_FALSE(folder.empty());
+    std::string script = folder + "/input.txt";
+    EXPECT_EXIT(
+        {
+            setenv("LUMEN_RECORD", script.c_str(), 1);
+            RunFramedProgram(true, folder + "/recorded.log");
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            setenv("LUMEN_REPLAY", script.c_str(), 1);
+            RunFramedProgram(false, folder + "/replayed.log");
+        },
+        ::testing::ExitedWithCode(3), "Lumenkit: replay finished");
+    std::string recorded = ReadFile(folder + "/recorded.log");
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 9);
+    EXPECT_EQ(ReadFile(folder + "/replayed.log"), recorded);
+    EXPECT_NE(ReadFile(script).find("\n1 1 down 65 97\n1 1 up 65\n"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ScriptDeathTest, HandWrittenScriptDrivesTheProgramThenEndsIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string folder = SharedFolder("hand");
+    ASSERT_FALSE(folder.empty());
+    std::string script = folder + "/input.txt";
+    std::ofstream(script) << "# pressing j\n2 3 key 74 106\nnot an event\n5 1 click right 7 8\n";
+    EXPECT_EXIT(
+        {
+            setenv("LUMEN_REPLAY", script.c_str(), 1);
+            RunFramedProgram(true, folder + "/replayed.log");  // desktop input is ignored
+        },
+        ::testing::ExitedWithCode(3), "Lumenkit: replay finished");
+    EXPECT_EQ(ReadFile(folder + "/replayed.log"),
+              "2 2 0 74 0 106\n2 3 2 106 0 -1\n2 4 1 74 0 -1\n"
+              "5 0 6 0 524295 -1\n5 1 7 0 524295 -1\n");
+    std::filesystem::remove_all(folder);
+}
+
+// Reads a PNG as 8-bit RGB rows.
+std::vector<std::uint8_t> ReadRgbPng(const std::string& path, png_uint_32& width,
+                                     png_uint_32& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+    width = image.width;
+    height = image.height;
+    return pixels;
+}
+
+TEST(ScriptDeathTest, SnapshotsWriteTheScreenAfterTheChosenShows) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string folder = SharedFolder("snapshots");
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EXIT(
+        {
+            setenv("LUMEN_SNAPSHOTS", (folder + ":2,x,3").c_str(), 1);
+            RegisterTestClass();
+            plat::WindowHandle w = plat::CreateWindow(kClassName, "", 0, 0, OuterWidth(4),
+                                                      OuterHeight(3));
+            plat::Bitmap* screen = plat::ScreenBitmap(w);
+            plat::ShowNow(w);
+            screen->pixels[1] = 0x00123456;
+            plat::ShowNow(w);
+            screen->pixels[11] = 0x00ABCDEF;
+            plat::ShowNow(w);
+            plat::ShowNow(w);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    png_uint_32 width = 0, height = 0;
+    std::vector<std::uint8_t> second = ReadRgbPng(folder + "/frame-2.png", width, height);
+    ASSERT_EQ(second.size(), 4u * 3u * 3u);
+    EXPECT_EQ(width, 4u);
+    EXPECT_EQ(height, 3u);
+    const std::uint8_t background[] = {0x99, 0x66, 0x33};
+    EXPECT_TRUE(std::equal(background, background + 3, second.begin()));
+    const std::uint8_t drawn[] = {0x12, 0x34, 0x56};
+    EXPECT_TRUE(std::equal(drawn, drawn + 3, second.begin() + 3));
+    EXPECT_TRUE(std::equal(background, background + 3, second.begin() + 33));
+    std::vector<std::uint8_t> third = ReadRgbPng(folder + "/frame-3.png", width, height);
+    ASSERT_EQ(third.size(), 36u);
+    const std::uint8_t later[] = {0xAB, 0xCD, 0xEF};
+    EXPECT_TRUE(std::equal(later, later + 3, third.begin() + 33));
+    EXPECT_FALSE(std::ifstream(folder + "/frame-1.png").good());
+    EXPECT_FALSE(std::ifstream(folder + "/frame-4.png").good());
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace platform_test
