@@ -3,7 +3,10 @@
 //
 //   solve_level LEVEL_FILE            prints the keys, one character a frame
 //   solve_level LEVEL_FILE KEYS       plays the given keys and tells the outcome
+//   solve_level LEVEL_FILE --script   prints the win as a replay script
 //
+// The first two frames of a found win read no key: in a replayed game the
+// first key can reach the third frame at the earliest.
 // Keys: '.' none, 'l' right, 'j' left, 'k' down, '^' jump (the blank).
 // Exit status 0 when the level is won, 1 when not, 2 for a bad level file.
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "level/level_grid.h"
+#include "level/replay_script.h"
 #include "level/rules_model.h"
 
 namespace {
@@ -30,12 +34,14 @@ struct Visit {
     char key;
 };
 
-// Breadth-first search over player states; returns the keys of a shortest
-// win, or an empty string when none exists.
+// Breadth-first search over player states after two frames without a key;
+// returns the keys of a shortest win, or an empty string.
 std::string Solve(const levels::RulesModel& model, std::size_t& explored) {
-    std::vector<PlayerState> states{PlayerState{}};
+    PlayerState start;
+    if (model.Frame(start, 0) != Outcome::Playing || model.Frame(start, 0) != Outcome::Playing) return "";
+    std::vector<PlayerState> states{start};
     std::vector<Visit> visits{{0, 0}};
-    std::unordered_map<PlayerState, std::size_t, levels::PlayerStateHash> seen{{PlayerState{}, 0}};
+    std::unordered_map<PlayerState, std::size_t, levels::PlayerStateHash> seen{{start, 0}};
     for (std::size_t i = 0; i < states.size() && states.size() < kMaxStates; ++i) {
         for (char key : kKeys) {
             PlayerState next = states[i];
@@ -48,7 +54,7 @@ std::string Solve(const levels::RulesModel& model, std::size_t& explored) {
             std::string keys;
             for (std::size_t at = states.size() - 1; at != 0; at = visits[at].parent) keys.insert(keys.begin(), visits[at].key);
             explored = states.size();
-            return keys;
+            return ".." + keys;
         }
     }
     explored = states.size();
@@ -81,7 +87,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "solve_level: %s: %s\n", argv[1], why.empty() ? "too many bricks" : why.c_str());
         return 2;
     }
-    if (argc == 3) {
+    const bool script = argc == 3 && std::string(argv[2]) == "--script";
+    if (argc == 3 && !script) {
         std::size_t frames = 0;
         Outcome outcome = Play(model, argv[2], frames);
         const char* said = outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "still playing";
@@ -94,7 +101,7 @@ int main(int argc, char** argv) {
         std::printf("no win (%zu states explored)\n", explored);
         return 1;
     }
-    std::printf("%s\n", keys.c_str());
+    std::printf("%s", script ? levels::ReplayScript(argv[1], keys).c_str() : (keys + "\n").c_str());
     std::fprintf(stderr, "won in %zu frames (%zu states explored)\n", keys.size(), explored);
     return 0;
 }
