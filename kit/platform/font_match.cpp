@@ -5,15 +5,17 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace plat {
 namespace {
 
 constexpr int kBoldWeight = 600;  // from here on a weight asks for bold
 
-// Initialises fontconfig once, on first use; false when it cannot start.
+// Initialises fontconfig once, on first use, to be shut down at exit (which
+// frees what it keeps for the whole run); false when it cannot start.
 bool FontconfigReady() {
-    static const bool ready = FcInit() == FcTrue;
+    static const bool ready = FcInit() == FcTrue && std::atexit(FcFini) == 0;
     return ready;
 }
 
@@ -58,17 +60,31 @@ double NumberOf(FcPattern* font, const char* object, double fallback) {
     return fallback;
 }
 
-// Reads the file of a matched font and the styles it lacks.
+// True when the desktop's configuration asks to make up the bold of a match.
+bool ConfigEmboldens(FcPattern* font) {
+    FcBool embolden = FcFalse;
+    return FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden;
+}
+
+// True when the desktop's configuration slants a match to make up its italic.
+bool ConfigSlants(FcPattern* font) {
+    FcMatrix* matrix = nullptr;
+    return FcPatternGetMatrix(font, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix && matrix->xy != 0;
+}
+
+// Reads the file of a matched font and the styles it lacks: those the
+// configuration says to make up, or else those it plainly does not have.
 bool ReadMatch(FcPattern* font, const FontDescription& description, FaceFile& out) {
     FcChar8* file = nullptr;
     if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) return false;
     out.path = reinterpret_cast<const char*>(file);
     out.index = 0;
     FcPatternGetInteger(font, FC_INDEX, 0, &out.index);
+    bool askedBold = AskedWeight(description) >= kBoldWeight;
     double weight = NumberOf(font, FC_WEIGHT, FC_WEIGHT_REGULAR);
     double slant = NumberOf(font, FC_SLANT, FC_SLANT_ROMAN);
-    out.embolden = AskedWeight(description) >= kBoldWeight && weight < FC_WEIGHT_DEMIBOLD;
-    out.oblique = description.italic && slant == FC_SLANT_ROMAN;
+    out.embolden = askedBold && (ConfigEmboldens(font) || weight < FC_WEIGHT_DEMIBOLD);
+    out.oblique = description.italic && (ConfigSlants(font) || slant == FC_SLANT_ROMAN);
     return true;
 }
 

@@ -148,7 +148,8 @@ bool LoadOutline(FontFace& face, std::uint8_t character) {
         if (face.file.oblique) FT_GlyphSlot_Oblique(slot);
         if (face.file.embolden) FT_GlyphSlot_Embolden(slot);
     }
-    face.advances[character] = int((slot->advance.x + 32) >> 6);
+    // The made-up bold widens the metrics, not the slot's advance.
+    face.advances[character] = int((slot->metrics.horiAdvance + 32) >> 6);
     return true;
 }
 
