@@ -46,6 +46,8 @@ plat::FontDescription Described(int height, int weight, bool italic, bool underl
     return d;
 }
 
+std::ostream& operator<<(std::ostream& out, const FontCase& c) { return out << c.name; }
+
 class FontTest : public DrawingTest, public ::testing::WithParamInterface<FontCase> {};
 
 // The window's text must look exactly like the platform's own text in the

@@ -15,6 +15,8 @@ struct KindCase {
     const char* name;
 };
 
+std::ostream& operator<<(std::ostream& out, const KindCase& c) { return out << c.kind; }
+
 class ErrorKindTest : public KitTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(ErrorKindTest, WritesTheKindsNameThenTheMessage) {

@@ -22,6 +22,8 @@ struct DrawFailureCase {
     const char* report;
 };
 
+std::ostream& operator<<(std::ostream& out, const DrawFailureCase& c) { return out << c.name; }
+
 class DrawRectangleFailureTest : public DrawingTest, public ::testing::WithParamInterface<DrawFailureCase> {};
 
 TEST_P(DrawRectangleFailureTest, ReportsTheStyleAndPutsThePenAndBrushBack) {
@@ -56,6 +58,8 @@ struct StepFailureCase {
     std::function<void(window&)> operation;
     const char* report;
 };
+
+std::ostream& operator<<(std::ostream& out, const StepFailureCase& c) { return out << c.name; }
 
 class StepFailureTest : public DrawingTest, public ::testing::WithParamInterface<StepFailureCase> {};
 
@@ -100,6 +104,8 @@ struct ReplaceFailureCase {
     std::function<void(window&)> replace;
     const char* report;
 };
+
+std::ostream& operator<<(std::ostream& out, const ReplaceFailureCase& c) { return out << c.name; }
 
 class ReplaceFailureTest : public DrawingTest, public ::testing::WithParamInterface<ReplaceFailureCase> {};
 
@@ -155,6 +161,8 @@ struct DestructorCase {
     int failures;
     std::vector<std::string> reports;
 };
+
+std::ostream& operator<<(std::ostream& out, const DestructorCase& c) { return out << c.name; }
 
 class DestructorFailureTest : public KitTest, public ::testing::WithParamInterface<DestructorCase> {};
 

@@ -66,6 +66,8 @@ struct KeyCase {
     std::vector<Polled> polls;  // the next three PollKey results
 };
 
+std::ostream& operator<<(std::ostream& out, const KeyCase& c) { return out << c.name; }
+
 class KeyMappingTest : public InputTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyMappingTest, KeyBecomesItsEvents) {
@@ -143,6 +145,8 @@ struct ClickCase {
     int expectedX;  // as the desktop's two unsigned 16-bit halves give it
     int expectedY;
 };
+
+std::ostream& operator<<(std::ostream& out, const ClickCase& c) { return out << c.name; }
 
 class ClickTest : public InputTest, public ::testing::WithParamInterface<ClickCase> {};
 

@@ -26,6 +26,8 @@ struct FrameCase {
     int border;  // pixels of outline inside the bounds
 };
 
+std::ostream& operator<<(std::ostream& out, const FrameCase& c) { return out << "pen width " << c.penWidth; }
+
 class FrameTest : public ShapesTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(FrameTest, FrameDrawsThePenInsideTheBoundsAndLeavesTheInside) {
@@ -52,6 +54,11 @@ struct InvertCase {
     int cornerWidth;
     int cornerHeight;
 };
+
+std::ostream& operator<<(std::ostream& out, const InvertCase& c) {
+    return out << "pen " << ToRgb(c.pen) << " brush " << ToRgb(c.brush) << " corner " << c.cornerWidth << "x"
+               << c.cornerHeight;
+}
 
 class InvertTest : public ShapesTest, public ::testing::WithParamInterface<InvertCase> {};
 
@@ -91,6 +98,10 @@ struct InvalidStyleCase {
     int cornerWidth;
     int cornerHeight;
 };
+
+std::ostream& operator<<(std::ostream& out, const InvalidStyleCase& c) {
+    return out << "style " << c.style << " corner " << c.cornerWidth << "x" << c.cornerHeight;
+}
 
 class InvalidStyleTest : public ShapesTest, public ::testing::WithParamInterface<InvalidStyleCase> {};
 
@@ -136,6 +147,11 @@ struct CornerCase {
     int x1, y1, x2, y2;
     int cornerWidth, cornerHeight;
 };
+
+std::ostream& operator<<(std::ostream& out, const CornerCase& c) {
+    return out << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ") corner " << c.cornerWidth << "x"
+               << c.cornerHeight;
+}
 
 class CornerOrderTest : public ShapesTest, public ::testing::WithParamInterface<CornerCase> {};
 
