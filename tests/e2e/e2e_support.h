@@ -1,0 +1,274 @@
+// Whole-program runs of the game: a temporary folder with levels and pictures
+// made by the test, the real binary started there headless with scripted
+// input, its exit status, console output, error log and screen snapshots.
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kit/image.h"
+#include "kit/kit_fixture.h"
+#include "kit/window.h"
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+// A pixel's red, green and blue.
+struct Colour {
+    int red;
+    int green;
+    int blue;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Colour& c) {
+    return out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
+}
+
+// The colour as 0xRRGGBB, the form the kit's test pictures use.
+inline ::Rgb Packed(Colour c) { return ::Rgb(c.red) << 16 | ::Rgb(c.green) << 8 | ::Rgb(c.blue); }
+
+// True when every channel is within tolerance (JPEG pictures are not exact).
+inline bool Near(Colour a, Colour b, int tolerance = 10) {
+    return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance &&
+           std::abs(a.blue - b.blue) <= tolerance;
+}
+
+// A screen snapshot; empty when the show it was asked for never happened.
+class Snapshot {
+public:
+    explicit Snapshot(const fs::path& file) {
+        if (fs::exists(file)) picture.Open(file.string(), PNG);
+    }
+    bool Exists() { return picture.IsLoaded(); }
+    int Width() const { return picture.Width(); }
+    int Height() const { return picture.Height(); }
+    Colour At(int x, int y) const {
+        const std::uint8_t* p = picture.Pixels() + (std::size_t(y) * picture.Width() + x) * 4;
+        return Colour{p[2], p[1], p[0]};
+    }
+
+private:
+    image picture;
+};
+
+// The smallest box holding every pixel whose green is above 64.
+struct Box {
+    int left = 1 << 30;
+    int top = 1 << 30;
+    int right = -1;  // inclusive
+    int bottom = -1;
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+
+// A message screen: black, with green text (anti-aliased, so any green
+// level) and nothing else. The last column and row are left out: the buffer
+// is shown one column and one row short of the window.
+inline bool IsMessageScreen(const Snapshot& shot, Box* ink = nullptr) {
+    Box box;
+    int lit = 0;
+    for (int y = 0; y < shot.Height() - 1; ++y) {
+        for (int x = 0; x < shot.Width() - 1; ++x) {
+            const Colour c = shot.At(x, y);
+            if (c.red != 0 || c.blue != 0) return false;
+            if (c.green <= 64) continue;
+            ++lit;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    }
+    if (ink != nullptr) *ink = box;
+    return lit > 200;
+}
+
+// A window of this test program for measuring and drawing with the kit. It is
+// never destroyed: that would end the program.
+inline window& ReferenceWindow() {
+    static window* reference = new window(640, 480, plat::kDefaultPosition, 0);
+    return *reference;
+}
+
+// The width and height the message font gives a text.
+inline void MessageTextSize(const std::string& text, int& width, int& height) {
+    ReferenceWindow().SetFont(48, STYLE_PLAIN, FAMILY_SERIF, nullptr);
+    ReferenceWindow().GetStringSize(width, height, text);
+}
+
+// A message screen showing text, drawn with the kit: black, the text in
+// green in the message font, its measured box centred in the drawing area.
+inline Picture ReferenceMessage(const std::string& text) {
+    window* reference = &ReferenceWindow();
+    reference->SetPen(BLACK, 1);
+    reference->SetBrush(BLACK);
+    reference->DrawRectangle(0, 0, 640, 480, FILLED, 0, 0);
+    reference->SetFont(48, STYLE_PLAIN, FAMILY_SERIF, nullptr);
+    reference->SetPen(GREEN, 1);
+    int width = 0;
+    int height = 0;
+    reference->GetStringSize(width, height, text);
+    reference->DrawString((640 - width) / 2, (480 - height) / 2, text);
+    return ScreenOf(*reference);
+}
+
+// True when the snapshot shows exactly the message screen of text (but for
+// the last column and row, which the buffer never reaches).
+inline bool ShowsMessage(const Snapshot& shot, const std::string& text) {
+    if (shot.Width() != 640 || shot.Height() != 480) return false;
+    const Picture expected = ReferenceMessage(text);
+    for (int y = 0; y < 479; ++y) {
+        for (int x = 0; x < 639; ++x) {
+            if (Packed(shot.At(x, y)) != expected.At(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+// How a run ended and what it wrote.
+struct RunResult {
+    int exitStatus = -1;  // -1 when it did not end by itself in time
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteText(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// Each test gets a fresh folder to run the game in.
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "e2e-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        previous = fs::current_path();
+        fs::current_path(folder);  // the test's own image loads log here
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        if (!HasFailure()) fs::remove_all(folder);
+        else std::cerr << "kept the run's folder: " << folder << "\n";
+    }
+
+    // Writes a picture with ImageMagick; `drawing` is convert's arguments
+    // before the output name, `format` a prefix such as "PNG32:" for it.
+    void Picture(const std::string& name, const std::string& drawing, const std::string& format = "") {
+        fs::create_directories((folder / name).parent_path());
+        const std::string command = "convert " + drawing + " '" + format + (folder / name).string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    // A picture of one colour; JPEGs are written without colour subsampling.
+    void Solid(const std::string& name, const std::string& colour, int width = 24, int height = 24) {
+        Picture(name, "-size " + std::to_string(width) + "x" + std::to_string(height) + " xc:'" + colour +
+                          "' -quality 100 -sampling-factor 1x1");
+    }
+
+    void File(const std::string& name, const std::string& text) { WriteText(folder / name, text); }
+
+    // Runs the game with the script as its input and snapshots after the shows.
+    RunResult Run(const std::string& script, const std::vector<int>& shows = {}) {
+        File("script.txt", script);
+        fs::create_directories(folder / "shots");
+        std::string list;
+        for (int show : shows) list += (list.empty() ? "" : ",") + std::to_string(show);
+        std::vector<std::string> settings = {"SDL_VIDEODRIVER=dummy",
+                                             "LUMEN_REPLAY=" + (folder / "script.txt").string(),
+                                             "LUMEN_SNAPSHOTS=" + (folder / "shots").string() + ":" + list};
+        return Launch(settings);
+    }
+
+    // The snapshot taken after a show.
+    Snapshot Shot(int show) { return Snapshot(folder / "shots" / ("frame-" + std::to_string(show) + ".png")); }
+
+    // The error log's lines.
+    std::vector<std::string> LogLines() {
+        std::vector<std::string> lines;
+        std::ifstream log(folder / "Lumenkit-error-log.txt");
+        for (std::string line; std::getline(log, line);) lines.push_back(line);
+        return lines;
+    }
+
+    fs::path folder;
+    fs::path previous;
+
+private:
+    // Starts the binary in the folder with the settings added to the
+    // environment; waits at most a minute.
+    RunResult Launch(const std::vector<std::string>& settings) {
+        std::vector<std::string> environment(settings);
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string line(*entry);
+            const std::string name = line.substr(0, line.find('='));
+            bool replaced = false;
+            for (const std::string& setting : settings) replaced |= setting.rfind(name + "=", 0) == 0;
+            if (!replaced) environment.push_back(line);
+        }
+        std::vector<char*> envp;
+        for (std::string& line : environment) envp.push_back(line.data());
+        envp.push_back(nullptr);
+        const std::string binary = std::string(LUMEN_BINARY_DIR) + "/platformer";
+        const std::string outFile = (folder / "stdout.txt").string();
+        const std::string errFile = (folder / "stderr.txt").string();
+        const pid_t child = fork();
+        if (child == 0) {
+            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (chdir(folder.c_str()) != 0 || out < 0 || err < 0) _exit(126);
+            dup2(out, STDOUT_FILENO);
+            dup2(err, STDERR_FILENO);
+            char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
+            execve(binary.c_str(), argv, envp.data());
+            _exit(127);
+        }
+        RunResult result;
+        result.exitStatus = WaitFor(child);
+        result.out = ReadText(outFile);
+        result.err = ReadText(errFile);
+        return result;
+    }
+
+    static int WaitFor(pid_t child) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+}  // namespace e2e
