@@ -11,7 +11,7 @@
 // Exit status 0 when the level is won, 1 when not, 2 for a bad level file.
 #include <cstdio>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "level/level_grid.h"
@@ -34,6 +34,13 @@ struct Visit {
     char key;
 };
 
+// The keys that lead from the first visit to visit `at`.
+std::string KeysTo(const std::vector<Visit>& visits, std::size_t at) {
+    std::string keys;
+    for (; at != 0; at = visits[at].parent) keys.insert(keys.begin(), visits[at].key);
+    return keys;
+}
+
 // Breadth-first search over player states after two frames without a key;
 // returns the keys of a shortest win, or an empty string.
 std::string Solve(const levels::RulesModel& model, std::size_t& explored) {
@@ -41,20 +48,17 @@ std::string Solve(const levels::RulesModel& model, std::size_t& explored) {
     if (model.Frame(start, 0) != Outcome::Playing || model.Frame(start, 0) != Outcome::Playing) return "";
     std::vector<PlayerState> states{start};
     std::vector<Visit> visits{{0, 0}};
-    std::unordered_map<PlayerState, std::size_t, levels::PlayerStateHash> seen{{start, 0}};
+    std::unordered_set<PlayerState, levels::PlayerStateHash> seen{start};
     for (std::size_t i = 0; i < states.size() && states.size() < kMaxStates; ++i) {
         for (char key : kKeys) {
             PlayerState next = states[i];
             Outcome outcome = model.Frame(next, GameKey(key));
-            if (outcome == Outcome::Lost || seen.count(next)) continue;
-            seen.emplace(next, states.size());
+            if (outcome == Outcome::Lost || !seen.insert(next).second) continue;
             states.push_back(next);
             visits.push_back({i, key});
             if (outcome != Outcome::Won) continue;
-            std::string keys;
-            for (std::size_t at = states.size() - 1; at != 0; at = visits[at].parent) keys.insert(keys.begin(), visits[at].key);
             explored = states.size();
-            return ".." + keys;
+            return ".." + KeysTo(visits, states.size() - 1);
         }
     }
     explored = states.size();
