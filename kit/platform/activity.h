@@ -9,6 +9,8 @@ namespace plat {
 
 // Set about every millisecond by the desktop timer: time to look at the desktop.
 inline std::atomic<bool> desktopDue{false};
+// The timer rests while the program idles (its peeks then wait on the desktop).
+inline std::atomic<bool> timerParked{false};
 // Something was drawn since the last peek that found nothing.
 inline bool drawnSinceEmptyPeek = false;
 // Some window's screen was drawn on since it was last presented.
@@ -18,8 +20,8 @@ inline bool screensDirty = false;
 // frames were shown, and how many peeks were started since the last show.
 inline std::uint64_t showsSoFar = 0;
 inline std::uint64_t peeksSinceShow = 0;
-// True while a peek is running (desktop messages then belong to this peek).
-inline bool insidePeek = false;
+// True while messages enter between peeks (they then belong to the next one).
+inline bool betweenPeeks = false;
 // A replay still has scripted messages to deliver.
 inline bool replayPending = false;
 

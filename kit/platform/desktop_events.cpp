@@ -110,7 +110,6 @@ void Convert(const SDL_Event& event, Batch& batch) {
 
 // Converts every event SDL holds, after `first` when given, then queues the messages.
 void TakeEventsAfter(const SDL_Event* first) {
-    SDL_PumpEvents();
     Batch batch;
     if (first) Convert(*first, batch);
     SDL_Event events[64];
@@ -122,11 +121,11 @@ void TakeEventsAfter(const SDL_Event* first) {
 
 }  // namespace
 
-void TakeDesktopEvents() { TakeEventsAfter(nullptr); }
-
-void WaitForDesktop() {
-    SDL_Event first;
-    if (SDL_WaitEventTimeout(&first, 1)) TakeEventsAfter(&first);
+void TakeDesktopEvents() {
+    SDL_PumpEvents();
+    TakeEventsAfter(nullptr);
 }
+
+void TakeQueuedEvents(const SDL_Event* first) { TakeEventsAfter(first); }
 
 }  // namespace plat

@@ -85,7 +85,7 @@ void DeliverDue() {
 void Record(const Message& message) {
     if (!recording) return;
     std::string line =
-        FormatScriptEvent(ScriptEvent{showsSoFar, peeksSinceShow + (insidePeek ? 0 : 1), message});
+        FormatScriptEvent(ScriptEvent{showsSoFar, peeksSinceShow + (betweenPeeks ? 1 : 0), message});
     if (line.empty()) return;
     std::fprintf(recording, "%s\n", line.c_str());
     std::fflush(recording);

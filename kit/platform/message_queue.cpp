@@ -18,40 +18,60 @@ namespace plat {
 
 namespace {
 
-// Never destroyed, so peeks from static destructors still work.
+// Made with the first message and never destroyed, so peeks from static
+// destructors still work. A plain pointer keeps the empty peek cheap.
+std::deque<Message>* queue = nullptr;
+
 std::deque<Message>& Queue() {
-    static auto* queue = new std::deque<Message>;
+    if (!queue) queue = new std::deque<Message>;
     return *queue;
 }
 
+// Something is queued, for some window: checked first, as it is rare.
+inline bool AnyQueued() { return queue && !queue->empty(); }
+
 // Removes the oldest message of the window into out.
 bool TakeMessageOf(WindowHandle window, Message& out) {
-    auto& queue = Queue();
-    for (auto it = queue.begin(); it != queue.end(); ++it) {
+    if (!AnyQueued()) return false;
+    for (auto it = queue->begin(); it != queue->end(); ++it) {
         if (it->window != window) continue;
         out = *it;
-        queue.erase(it);
+        queue->erase(it);
         return true;
     }
     return false;
 }
 
-// About once a millisecond: the desktop's events, and screens drawn on since shown.
-void ServiceDesktop() {
-    desktopDue.store(false, std::memory_order_relaxed);
-    TakeDesktopEvents();
-    if (screensDirty) PresentDirtyScreens();
+// The program went idle: a finished replay ends here.
+void NoteIdle() {
+    if (!script::ReplayFinished()) return;
+    std::fputs("Lumenkit: replay finished\n", stderr);
+    std::exit(3);
 }
 
-// A peek found nothing and nothing was drawn since the previous such peek. A
-// finished replay ends here; otherwise the desktop gets about a millisecond.
-bool IdlePeek(WindowHandle window, bool due, Message& out) {
-    if (script::ReplayFinished()) {
-        std::fputs("Lumenkit: replay finished\n", stderr);
-        std::exit(3);
-    }
-    if (!due || script::Replaying()) return false;
-    WaitForDesktop();
+// A peek that finds nothing, when nothing was drawn since the previous such
+// peek, finds the program idle.
+inline bool FindsIdle() {
+    bool idle = !drawnSinceEmptyPeek;
+    drawnSinceEmptyPeek = false;
+    if (idle)
+        NoteIdle();
+    else if (timerParked.load(std::memory_order_relaxed))
+        UnparkDesktopTimer();
+    return idle;
+}
+
+// The desktop's events, and screens drawn on since shown. An idle program
+// gives the desktop about a millisecond to send some, unless a replay supplies
+// the input.
+bool ServiceDesktop(WindowHandle window, bool idle, Message& out) {
+    desktopDue.store(false, std::memory_order_relaxed);
+    if (screensDirty) PresentDirtyScreens();
+    if (idle && !script::Replaying()) {
+        ParkDesktopTimer();
+        WaitForDesktop();
+    } else
+        TakeDesktopEvents();
     return TakeMessageOf(window, out);
 }
 
@@ -68,27 +88,22 @@ void EnterDesktopMessage(const Message& message) {
 }
 
 void RemoveMessagesOf(WindowHandle window) {
-    auto& queue = Queue();
-    queue.erase(std::remove_if(queue.begin(), queue.end(),
-                               [window](const Message& m) { return m.window == window; }),
-                queue.end());
+    if (!queue) return;
+    queue->erase(std::remove_if(queue->begin(), queue->end(),
+                                [window](const Message& m) { return m.window == window; }),
+                 queue->end());
 }
 
-// Cheap when nothing is pending: the desktop is asked only when the timer says so.
+// Cheap when nothing is pending: the desktop is asked when the timer says so
+// (about every millisecond) or when the program is idle.
 bool PeekMessage(WindowHandle window, Message& out) {
     ++peeksSinceShow;
-    insidePeek = true;
     if (replayPending) script::DeliverDue();
+    if (AnyQueued() && TakeMessageOf(window, out)) return true;
+    bool idle = FindsIdle();
     bool due = desktopDue.load(std::memory_order_relaxed);
-    if (due) ServiceDesktop();
-    bool found = TakeMessageOf(window, out);
-    if (!found) {
-        bool idle = !drawnSinceEmptyPeek;
-        drawnSinceEmptyPeek = false;
-        if (idle) found = IdlePeek(window, due, out);
-    }
-    insidePeek = false;
-    return found;
+    if (!due && !(idle && !script::Replaying())) return false;
+    return ServiceDesktop(window, idle, out);
 }
 
 void TranslateMessage(const Message& message) {

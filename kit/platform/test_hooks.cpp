@@ -1,5 +1,6 @@
 // Hooks that let tests refuse windows, deliver desktop events at once, make
 // services fail, and read a window's screen back.
+#include "kit/platform/activity.h"
 #include "kit/platform/desktop_events.h"
 #include "kit/platform/window_record.h"
 
@@ -27,7 +28,11 @@ namespace testing {
 
 void RefuseWindowCreation(bool refuse) { refuseWindows = refuse; }
 
-void FlushDesktopEvents() { TakeDesktopEvents(); }
+void FlushDesktopEvents() {
+    betweenPeeks = true;
+    TakeDesktopEvents();
+    betweenPeeks = false;
+}
 
 void FailCalls(Call call, int count) { failuresLeft[int(call)] = count > 0 ? count : 0; }
 

@@ -1,0 +1,54 @@
+// Waiting for the desktop, at most about a millisecond, while the program
+// idles. Under X11 the wait is a poll of the X connection, and SDL is asked
+// only when that has something: cheaper than SDL's own wait, so an idle
+// program costs next to nothing.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
+
+#include "kit/platform/desktop_events.h"
+#include "kit/platform/window_record.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kWaitMilliseconds = 1;
+// Quiet waits between pumps all the same, for what reaches SDL by other ways
+// than the X connection (an input method's text, for one).
+constexpr int kQuietWaitsPerPump = 10;
+
+// The X connection's descriptor, or -1 when SDL does not talk to X11.
+int XConnection() {
+    static int connection = -1;
+    if (connection >= 0 || LiveWindows().empty()) return connection;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(LiveWindows().front()->desktop, &info) &&
+        info.subsystem == SDL_SYSWM_X11)
+        connection = ConnectionNumber(info.info.x11.display);
+    return connection;
+}
+
+}  // namespace
+
+// SDL drains the X connection whenever it pumps, so a quiet connection means
+// no desktop event; events pushed into SDL's queue directly are taken too.
+void WaitForDesktop() {
+    static int quietWaits = 0;
+    int connection = XConnection();
+    if (connection < 0) {
+        SDL_Event first;
+        if (SDL_WaitEventTimeout(&first, kWaitMilliseconds)) TakeQueuedEvents(&first);
+        return;
+    }
+    pollfd desktop{connection, POLLIN, 0};
+    if (poll(&desktop, 1, kWaitMilliseconds) > 0 || ++quietWaits >= kQuietWaitsPerPump) {
+        quietWaits = 0;
+        TakeDesktopEvents();
+    } else {
+        TakeQueuedEvents();
+    }
+}
+
+}  // namespace plat
