@@ -18,14 +18,16 @@ constexpr int kWaitMilliseconds = 1;
 // than the X connection (an input method's text, for one).
 constexpr int kQuietWaitsPerPump = 10;
 
-// The X connection's descriptor, or -1 when SDL does not talk to X11.
-int XConnection() {
+// The X connection's descriptor, or -1 when SDL does not talk to X11; asked
+// of the first window, as SDL keeps one connection for all.
+int XConnection(Window* window) {
+    static bool known = false;
     static int connection = -1;
-    if (connection >= 0 || LiveWindows().empty()) return connection;
+    if (known) return connection;
+    known = true;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(LiveWindows().front()->desktop, &info) &&
-        info.subsystem == SDL_SYSWM_X11)
+    if (SDL_GetWindowWMInfo(window->desktop, &info) && info.subsystem == SDL_SYSWM_X11)
         connection = ConnectionNumber(info.info.x11.display);
     return connection;
 }
@@ -36,7 +38,8 @@ int XConnection() {
 // no desktop event; events pushed into SDL's queue directly are taken too.
 void WaitForDesktop() {
     static int quietWaits = 0;
-    int connection = XConnection();
+    if (LiveWindows().empty()) return;  // no window, no desktop events to wait for
+    int connection = XConnection(LiveWindows().front());
     if (connection < 0) {
         SDL_Event first;
         if (SDL_WaitEventTimeout(&first, kWaitMilliseconds)) TakeQueuedEvents(&first);

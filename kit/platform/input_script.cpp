@@ -84,8 +84,8 @@ void DeliverDue() {
 // A message entering outside a peek is taken by the next one, and is keyed so.
 void Record(const Message& message) {
     if (!recording) return;
-    std::string line =
-        FormatScriptEvent(ScriptEvent{showsSoFar, peeksSinceShow + (betweenPeeks ? 1 : 0), message});
+    std::uint64_t peek = peeksSinceShow + (betweenPeeks ? 1 : 0);
+    std::string line = FormatScriptEvent(ScriptEvent{showsSoFar, peek, message});
     if (line.empty()) return;
     std::fprintf(recording, "%s\n", line.c_str());
     std::fflush(recording);

@@ -60,48 +60,73 @@ Message Make(MessageKind kind, std::uint32_t code = 0, long long x = 0, long lon
     return message;
 }
 
-// The messages of one event, from its words; false when they do not read.
-bool ReadEvent(const std::vector<std::string>& words, std::vector<Message>& out) {
-    if (words.empty()) return false;
+using Words = std::vector<std::string>;
+
+// Word i as a number within [least, most].
+bool NumberAt(const Words& words, std::size_t i, long long least, long long most,
+              long long& value) {
+    return i < words.size() && ReadNumber(words[i], least, most, value);
+}
+
+constexpr long long kLeastCoordinate = -32768;
+constexpr long long kMostCoordinate = 65535;
+
+// key, down, up and char.
+bool ReadKeyEvent(const Words& words, std::vector<Message>& out) {
     const std::string& name = words[0];
-    long long a = 0, b = 0;
-    auto number = [&](std::size_t i, long long least, long long most, long long& v) {
-        return i < words.size() && ReadNumber(words[i], least, most, v);
-    };
-    if ((name == "key" || name == "down") && words.size() == 3 && number(1, 0, 65535, a) &&
-        number(2, -1, 255, b)) {
-        out.push_back(Make(MessageKind::KeyDown, std::uint32_t(a), 0, 0, int(b)));
-        if (name == "key") out.push_back(Make(MessageKind::KeyUp, std::uint32_t(a)));
+    long long code = 0, character = 0;
+    bool press = name == "key" || name == "down";
+    if (press && words.size() == 3 && NumberAt(words, 1, 0, 65535, code) &&
+        NumberAt(words, 2, -1, 255, character)) {
+        out.push_back(Make(MessageKind::KeyDown, std::uint32_t(code), 0, 0, int(character)));
+        if (name == "key") out.push_back(Make(MessageKind::KeyUp, std::uint32_t(code)));
         return true;
     }
-    if (name == "up" && words.size() == 2 && number(1, 0, 65535, a)) {
-        out.push_back(Make(MessageKind::KeyUp, std::uint32_t(a)));
+    bool single = words.size() == 2;
+    if (name == "up" && single && NumberAt(words, 1, 0, 65535, code)) {
+        out.push_back(Make(MessageKind::KeyUp, std::uint32_t(code)));
         return true;
     }
-    if (name == "char" && words.size() == 2 && number(1, 0, 255, a)) {
-        out.push_back(Make(MessageKind::Character, std::uint32_t(a)));
+    if (name == "char" && single && NumberAt(words, 1, 0, 255, code)) {
+        out.push_back(Make(MessageKind::Character, std::uint32_t(code)));
         return true;
     }
-    if (name == "move" && words.size() == 3 && number(1, -32768, 65535, a) &&
-        number(2, -32768, 65535, b)) {
-        out.push_back(Make(MessageKind::MouseMove, 0, a, b));
-        return true;
-    }
-    if (name == "close" && words.size() == 1) {
-        out.push_back(Make(MessageKind::CloseRequest));
-        return true;
-    }
+    return false;
+}
+
+// click, press and release, with a button and a position.
+bool ReadButtonEvent(const Words& words, std::vector<Message>& out) {
+    const std::string& name = words[0];
     bool click = name == "click", press = name == "press", release = name == "release";
-    if (!(click || press || release) || words.size() != 4) return false;
-    bool left = words[1] == "left";
-    if ((!left && words[1] != "right") || !number(2, -32768, 65535, a) ||
-        !number(3, -32768, 65535, b))
+    bool left = words.size() == 4 && words[1] == "left";
+    bool right = words.size() == 4 && words[1] == "right";
+    long long x = 0, y = 0;
+    if (!(click || press || release) || !(left || right) ||
+        !NumberAt(words, 2, kLeastCoordinate, kMostCoordinate, x) ||
+        !NumberAt(words, 3, kLeastCoordinate, kMostCoordinate, y))
         return false;
     MessageKind down = left ? MessageKind::LeftDown : MessageKind::RightDown;
     MessageKind up = left ? MessageKind::LeftUp : MessageKind::RightUp;
-    if (click || press) out.push_back(Make(down, 0, a, b));
-    if (click || release) out.push_back(Make(up, 0, a, b));
+    if (click || press) out.push_back(Make(down, 0, x, y));
+    if (click || release) out.push_back(Make(up, 0, x, y));
     return true;
+}
+
+// The messages of one event, from its words; false when they do not read.
+bool ReadEvent(const Words& words, std::vector<Message>& out) {
+    if (words.empty()) return false;
+    long long x = 0, y = 0;
+    if (words[0] == "move" && words.size() == 3 &&
+        NumberAt(words, 1, kLeastCoordinate, kMostCoordinate, x) &&
+        NumberAt(words, 2, kLeastCoordinate, kMostCoordinate, y)) {
+        out.push_back(Make(MessageKind::MouseMove, 0, x, y));
+        return true;
+    }
+    if (words[0] == "close" && words.size() == 1) {
+        out.push_back(Make(MessageKind::CloseRequest));
+        return true;
+    }
+    return ReadKeyEvent(words, out) || ReadButtonEvent(words, out);
 }
 
 const char* ButtonLine(MessageKind kind) {
@@ -118,14 +143,14 @@ const char* ButtonLine(MessageKind kind) {
 
 void ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& out) {
     std::istringstream stream(line);
-    std::vector<std::string> words;
+    Words words;
     for (std::string word; stream >> word;) words.push_back(word);
     long long show = 0, peek = 0;
     if (words.size() < 3 || words[0][0] == '#' || !ReadNumber(words[0], 0, kLargestCount, show) ||
         !ReadNumber(words[1], 0, kLargestCount, peek))
         return;
     std::vector<Message> messages;
-    if (!ReadEvent(std::vector<std::string>(words.begin() + 2, words.end()), messages)) return;
+    if (!ReadEvent(Words(words.begin() + 2, words.end()), messages)) return;
     for (const Message& message : messages)
         out.push_back(ScriptEvent{std::uint64_t(show), std::uint64_t(peek), message});
 }

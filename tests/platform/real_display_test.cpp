@@ -60,8 +60,10 @@ std::vector<Arrived> ArrivedSoFar() {
         if (key && m.code != 0)
             arrived.push_back({m.kind, m.code, m.kind == MessageKind::KeyDown ? m.character : -1});
         if (m.kind == MessageKind::Character) arrived.push_back({m.kind, m.code, -1});
-        if (button)
-            arrived.push_back({m.kind, std::uint32_t(plat::PositionX(m) + 1000 * plat::PositionY(m)), -1});
+        if (button) {
+            std::uint32_t at = std::uint32_t(plat::PositionX(m) + 1000 * plat::PositionY(m));
+            arrived.push_back({m.kind, at, -1});
+        }
     }
     return arrived;
 }
