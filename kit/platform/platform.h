@@ -185,6 +185,10 @@ int PutPixels(Surface* surface, int x, int y, const PixelRows& rows);
 // Copies the rows scaled to width by height at (x, y), nearest sample;
 // returns the number of rows, 0 on failure.
 int StretchPixels(Surface* surface, int x, int y, int width, int height, const PixelRows& rows);
+// Mixes the rows over the surface at (x, y) unscaled, by each row pixel's
+// fourth byte a: every colour byte becomes (row * a + surface * (255 - a)) >> 8.
+// One pass over the covered pixels; returns the number of rows, 0 on failure.
+int BlendPixels(Surface* surface, int x, int y, const PixelRows& rows);
 // Reads the bitmap's rows into out (its width * height * 4 bytes); returns the
 // number of rows read, 0 on failure.
 int ReadPixels(Object* bitmap, std::uint8_t* out, int width, int height);
@@ -200,7 +204,7 @@ void FlushDesktopEvents();
 enum class Call {
     ReleaseWindowSurface, DeleteSurface, DeleteObject, DrawRectangle, DrawRoundRectangle,
     InvertRegion, SetBackgroundMode, SetTextAlign, MoveTo, TextOut, GetTextExtent,
-    BlockCopy, PutPixels, StretchPixels, ReadPixels,
+    BlockCopy, PutPixels, StretchPixels, BlendPixels, ReadPixels,  // ReadPixels stays last
 };
 // The next `count` calls of that service fail; 0 clears it.
 void FailCalls(Call call, int count);

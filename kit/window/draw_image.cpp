@@ -1,0 +1,52 @@
+// Pictures onto the active surface: copied at their own size or scaled, and
+// PNG pictures at their own size mixed by their alpha over what lies there.
+#include "kit/error.h"
+#include "kit/image.h"
+#include "kit/window.h"
+
+namespace {
+
+const char* const kUnscaledFailed = "Failed to SetDIBitsToDevice in DrawImage!";
+
+// One unscaled transfer of the rows to (x, y).
+void CopyAtOwnSize(plat::Surface* active, int x, int y, const plat::PixelRows& rows) {
+    if (plat::PutPixels(active, x, y, rows) == 0) error(SYSTEM, kUnscaledFailed);
+}
+
+// One transfer of the whole picture scaled to width by height at (x, y); the
+// sizes go to the platform as given.
+void CopyScaled(plat::Surface* active, int x, int y, int width, int height,
+                const plat::PixelRows& rows) {
+    if (plat::StretchPixels(active, x, y, width, height, rows) == 0)
+        error(SYSTEM, "Failed to StretchDIBits in DrawImage!");
+}
+
+// One unscaled transfer that mixes the picture over what the surface holds
+// there, read in the same pass: (picture * alpha + surface * (255 - alpha)) >> 8.
+void BlendAtOwnSize(plat::Surface* active, int x, int y, const plat::PixelRows& rows) {
+    if (plat::BlendPixels(active, x, y, rows) == 0) error(SYSTEM, kUnscaledFailed);
+}
+
+}  // namespace
+
+// Pumps, then draws by the picture's kind; an empty (or missing) picture draws nothing.
+void window::DrawImage(image* picture, int x, int y, int width, int height) {
+    PumpOneMessage();
+    if (picture == nullptr || picture->Width() == 0 || picture->Height() == 0) return;
+    const ImageKind kind = picture->Kind();
+    if (kind != JPEG && kind != PNG && kind != UNKNOWN_IMAGE) {
+        error(USER, "Unsupported image type in DrawImage!");
+        return;
+    }
+    const plat::PixelRows rows{picture->Pixels(), picture->Width(), picture->Height()};
+    if (width != -1 && height != -1)
+        CopyScaled(dcActive, x, y, width, height, rows);
+    else if (kind == PNG)
+        BlendAtOwnSize(dcActive, x, y, rows);
+    else
+        CopyAtOwnSize(dcActive, x, y, rows);
+}
+
+void window::DrawImage(image& picture, int x, int y, int width, int height) {
+    DrawImage(&picture, x, y, width, height);
+}
