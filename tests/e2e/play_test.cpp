@@ -183,6 +183,17 @@ TEST_F(Play, QuitAndGoalInTheSameFrameEndWon) {
     EXPECT_FALSE(Shot(6).Exists());
 }
 
+TEST_F(Play, ClosingTheWindowDuringPlayEndsTheProgramCleanly) {
+    Pictures();
+    OnlyLevel(kFloor);
+    const e2e::RunResult run = Run("1 2 char 32\n3 1 close\n" + kNever, {3, 4});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+    EXPECT_TRUE(Shot(3).Exists());
+    EXPECT_FALSE(Shot(4).Exists()) << "the frame that took the close request draws nothing";
+}
+
 // ------------------------------------------------------ no levels to play
 
 TEST_F(Play, CountZeroPromptsAndWaitsForAClick) {

@@ -12,6 +12,9 @@ struct KindCase {
     ImageKind expected;
 };
 
+// Names the case in test listings.
+void PrintTo(const KindCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+
 class KindFromName : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(KindFromName, UsesTheLastThreeCharacters) {

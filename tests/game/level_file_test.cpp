@@ -34,6 +34,9 @@ struct FileCase {
     std::vector<TileExpect> tiles;
 };
 
+// Names the case in test listings.
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
+
 class LevelFile : public GameTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(LevelFile, ReadsGridAndTiles) {

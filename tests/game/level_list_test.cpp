@@ -14,6 +14,9 @@ struct ListCase {
     std::vector<std::string> expected;
 };
 
+// Names the case in test listings.
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
+
 class LevelList : public GameTest, public ::testing::WithParamInterface<ListCase> {
 protected:
     void SetUp() override {

@@ -76,6 +76,9 @@ struct RuleCase {
     LevelState state;
 };
 
+// Names the case in test listings.
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
+
 class FinalState : public TileRules, public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(FinalState, AfterTheKeys) {
@@ -121,6 +124,9 @@ struct TraceCase {
     std::vector<int> dy;  // after each frame, down positive
 };
 
+// Names the case in test listings.
+void PrintTo(const TraceCase& c, std::ostream* out) { *out << c.name; }
+
 class Trace : public TileRules, public ::testing::WithParamInterface<TraceCase> {};
 
 TEST_P(Trace, HeightAfterEachFrame) {
@@ -164,6 +170,9 @@ struct BrickCase {
     int index;
     char letter;
 };
+
+// Names the case in test listings.
+void PrintTo(const BrickCase& c, std::ostream* out) { *out << c.name; }
 
 class Bricks : public TileRules, public ::testing::WithParamInterface<BrickCase> {};
 
@@ -229,6 +238,9 @@ struct PassesCase {
     std::int32_t count;
     std::int64_t passes;
 };
+
+// Names the case in test listings.
+void PrintTo(const PassesCase& c, std::ostream* out) { *out << "delayCount " << c.count; }
 
 class DelayPassCount : public ::testing::TestWithParam<PassesCase> {};
 

@@ -35,6 +35,9 @@ struct ReadCase {
     std::vector<std::string> expected;
 };
 
+// Names the case in test listings.
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
 class ReadingRules : public GameTest, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(ReadingRules, ReadsTokens) {
