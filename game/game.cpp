@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int kTileSize = 24;
+// The list holds at most this many entries; a longer count is cut here, so a
+// huge count over a short file does not fill memory with empty names.
+constexpr std::size_t kMaxLevels = 65536;
 
 }  // namespace
 
@@ -29,7 +32,8 @@ bool Game::LoadLevelList(const std::string& listFile, const std::string& playerP
     TokenReader reader(listFile);
     if (!reader.IsOpen()) return false;
     const std::int32_t count = reader.NumberOrZero();
-    for (std::int32_t i = 0; i < count; ++i) levels.emplace_back(reader.ReadWord(), playerPicture, caption);
+    for (std::int32_t i = 0; i < count && levels.size() < kMaxLevels; ++i)
+        levels.emplace_back(reader.ReadWord(), playerPicture, caption);
     reader.Close();
     return true;
 }

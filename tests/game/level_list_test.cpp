@@ -67,6 +67,18 @@ TEST_F(LevelList, MissingFileReturnsFalseAndKeepsTheList) {
     EXPECT_EQ(LevelFiles(), std::vector<std::string>{"first.txt"});
 }
 
+// A count far beyond the names is cut at 65536 entries; the rest stays empty.
+TEST_F(LevelList, HugeCountIsCut) {
+    WriteFile("levels.txt", "2147483647 a.txt b.txt");
+    ASSERT_TRUE(SharedGame().LoadLevelList("levels.txt", "data/guy.jpg", "Game"));
+    const std::vector<std::string> files = LevelFiles();
+    ASSERT_EQ(files.size(), 65536u);
+    EXPECT_EQ(files[0], "a.txt");
+    EXPECT_EQ(files[1], "b.txt");
+    EXPECT_EQ(files[2], "");
+    EXPECT_EQ(files[65535], "");
+}
+
 TEST_F(LevelList, SecondListIsAppended) {
     WriteFile("one.txt", "1 a.txt");
     WriteFile("two.txt", "1 b.txt");
