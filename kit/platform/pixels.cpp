@@ -101,11 +101,25 @@ void FillSamples(std::vector<int>& samples, const Span& span, Coord length, Coor
     }
 }
 
+// The source pixel that position i of a scaled row samples.
+inline std::uint32_t Sample(const std::uint8_t* from, const int* columns, std::size_t i) {
+    return LoadPixel(from + 4 * std::size_t(columns[i]));
+}
+
 // Writes one scaled row: each pixel is the source pixel its column samples.
+// Four at a time, loaded before stored, so that the stores combine.
 void StretchRow(std::uint32_t* to, const std::uint8_t* from, const std::vector<int>& columns) {
     const int* column = columns.data();
-    std::size_t count = columns.size();
-    for (std::size_t i = 0; i < count; ++i) to[i] = LoadPixel(from + 4 * std::size_t(column[i]));
+    std::size_t count = columns.size(), i = 0;
+    for (; i + 4 <= count; i += 4) {
+        std::uint32_t a = Sample(from, column, i), b = Sample(from, column, i + 1);
+        std::uint32_t c = Sample(from, column, i + 2), d = Sample(from, column, i + 3);
+        to[i] = a;
+        to[i + 1] = b;
+        to[i + 2] = c;
+        to[i + 3] = d;
+    }
+    for (; i < count; ++i) to[i] = Sample(from, column, i);
 }
 
 // Draws rows scaled into the clipped spans; a row sampling the same source

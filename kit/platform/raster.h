@@ -2,6 +2,9 @@
 // objects a surface draws with and the bitmap it draws into.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "kit/platform/internal.h"
 
 namespace plat {
@@ -27,5 +30,10 @@ inline Bitmap* DrawTarget(Surface* surface) {
 
 // Flips red, green and blue of a pixel, keeping its unused byte.
 inline constexpr std::uint32_t kInvertMask = 0x00FFFFFFu;
+
+// Sets `count` pixels from `first` on to one value.
+void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel);
+// Flips red, green and blue of `count` pixels from `first` on.
+void InvertPixels(std::uint32_t* first, std::size_t count);
 
 }  // namespace plat

@@ -57,17 +57,12 @@ Coord RowInset(const Shape& shape, Coord y) {
 }
 
 // Writes the pixels from..to of one bitmap row, clipped to the row.
-void PaintSpan(std::uint32_t* row, int width, Coord from, Coord to, Ink ink) {
+void PaintSpan(std::uint32_t* row, Coord width, Coord from, Coord to, Ink ink) {
     from = std::max<Coord>(from, 0);
     to = std::min<Coord>(to, width);
     if (from >= to) return;
-    std::uint32_t* first = row + from;
-    std::size_t count = std::size_t(to - from);
-    if (!ink.invert) {
-        std::fill_n(first, count, ink.pixel);
-        return;
-    }
-    for (std::size_t i = 0; i < count; ++i) first[i] ^= kInvertMask;
+    if (ink.invert) InvertPixels(row + from, std::size_t(to - from));
+    else FillPixels(row + from, std::size_t(to - from), ink.pixel);
 }
 
 // Paints one row: the outline's pixels with the pen and, when there is an
@@ -89,14 +84,36 @@ void PaintRow(Bitmap& bitmap, Coord y, const Shape& outer, const Shape& inner, I
     PaintSpan(row, bitmap.width, insideRight, right, pen);
 }
 
+// True when row y of the shape is all outline (no inside) and spans the
+// whole width of the bitmap.
+bool WholeOutlineRow(const Bitmap& bitmap, Coord y, const Shape& outer, const Shape& inner) {
+    if (!inner.Empty() && y >= inner.top && y < inner.bottom) return false;
+    Coord inset = RowInset(outer, y);
+    return outer.left + inset <= 0 && outer.right - inset >= bitmap.width;
+}
+
+// Paints the whole rows first..end-1 in one run; returns end.
+Coord PaintWholeRows(Bitmap& bitmap, Coord first, Coord end, Ink ink) {
+    Coord pixels = bitmap.width * (end - first);
+    PaintSpan(bitmap.Row(int(first)), pixels, 0, pixels, ink);
+    return end;
+}
+
 // Paints a shape with an outline `penWidth` wide drawn inside its bounds and
-// the inside filled with the brush (null: left as it is), clipped to the bitmap.
+// the inside filled with the brush (null: left as it is), clipped to the
+// bitmap. Rows that are all outline across the whole bitmap lie end to end in
+// memory and are painted as one run.
 void PaintShape(Bitmap& bitmap, const Shape& shape, Coord penWidth, Ink pen, const Ink* brush) {
     Shape inner = Shrink(shape, std::max<Coord>(penWidth, 1));
     bool oneInk = brush && brush->invert == pen.invert && (pen.invert || brush->pixel == pen.pixel);
     if (oneInk) inner.right = inner.left;
-    Coord top = std::max<Coord>(shape.top, 0), bottom = std::min<Coord>(shape.bottom, bitmap.height);
-    for (Coord y = top; y < bottom; ++y) PaintRow(bitmap, y, shape, inner, pen, brush);
+    Coord y = std::max<Coord>(shape.top, 0), bottom = std::min<Coord>(shape.bottom, bitmap.height);
+    while (y < bottom) {
+        Coord end = y;
+        while (end < bottom && WholeOutlineRow(bitmap, end, shape, inner)) ++end;
+        if (end == y) PaintRow(bitmap, y++, shape, inner, pen, brush);
+        else y = PaintWholeRows(bitmap, y, end, pen);
+    }
 }
 
 // Draws a shape with the surface's pen, brush and mix mode.

@@ -33,7 +33,7 @@ void FillBox(Bitmap& bitmap, Coord left, Coord top, Coord right, Coord bottom, s
     right = std::min<Coord>(right, bitmap.width);
     if (left >= right) return;
     Coord firstRow = std::max<Coord>(top, 0), endRow = std::min<Coord>(bottom, bitmap.height);
-    for (Coord y = firstRow; y < endRow; ++y) std::fill_n(bitmap.Row(int(y)) + left, right - left, pixel);
+    for (Coord y = firstRow; y < endRow; ++y) FillPixels(bitmap.Row(int(y)) + left, std::size_t(right - left), pixel);
 }
 
 // One channel of `over` laid on `under` with a coverage of 0 to 255, rounded.
