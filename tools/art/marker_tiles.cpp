@@ -45,7 +45,7 @@ Canvas GoalTile() {
             tile.Set(x, y, c);
         }
     }
-    tile.Stamp(11, 6, {"..R..", ".RRR.", "RRRRR", ".RRR.", "..R.."}, {{'R', pal::CAP}});
+    tile.Stamp(11, 6, {"..R..", ".RRR.", "RRRRR", ".RRR.", "..R.."}, {{'R', pal::BERRY}});
     tile.Stamp(4, 0, {".YY.", "YWYY", "YYYD", ".DD."},
                {{'Y', pal::GOLD}, {'W', pal::GOLD_LIGHT}, {'D', pal::GOLD_DARK}});
     tile.Fill(2, 21, 8, 3, pal::STONE);

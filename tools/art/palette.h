@@ -59,10 +59,10 @@ inline constexpr Rgba WOOD = Hex(0x94603a);
 
 inline constexpr Rgba SKIN = Hex(0xf6c09a);
 inline constexpr Rgba SKIN_SHADE = Hex(0xcf8c66);
-inline constexpr Rgba CAP = Hex(0xd8343c);
-inline constexpr Rgba CAP_DARK = Hex(0x98202e);
-inline constexpr Rgba OVERALLS = Hex(0x3556c0);
-inline constexpr Rgba OVERALLS_DARK = Hex(0x243a8a);
+inline constexpr Rgba BERRY = Hex(0xd8343c);  // small red dots: flower hearts, berries, the flag emblem
+inline constexpr Rgba CLOAK_LIGHT = Hex(0x5cc890);
+inline constexpr Rgba CLOAK = Hex(0x2e9668);
+inline constexpr Rgba CLOAK_DARK = Hex(0x1d6448);
 inline constexpr Rgba WHITE = Hex(0xffffff);
 
 inline constexpr Rgba PETAL_PINK = Hex(0xf27ab4);

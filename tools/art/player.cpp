@@ -1,8 +1,5 @@
-// The player: a small adventurer in a red cap and blue overalls, seen from
-// the front.
-#include <string>
-#include <vector>
-
+// The player: a small explorer in a green hooded cloak and a yellow scarf,
+// walking to the right in brown boots.
 #include "art/palette.h"
 #include "art/pictures.h"
 
@@ -10,46 +7,46 @@ namespace art {
 
 namespace {
 
-// The left half of the figure, 12 columns; the right half is its mirror image.
-const char* const LEFT_HALF[TILE] = {
-    "............",
-    "........KKKK",
-    "......KKRRRR",
-    ".....KRRRRRR",
-    "....KRRRRRWW",
-    "....KRRRRRWW",
-    "...KRRRRRRRR",
-    "..Krrrrrrrrr",
-    "..KKKKKKKKKK",
-    "....KHSSSSSS",
-    "....KHSKKSSS",
-    "....KsSKKSSS",
-    "....KsSSSSSS",
-    "....KsSSSSKK",
-    ".....KKSSSSS",
-    "...KKYYKKKKK",
-    "..KYYYYYBBBB",
-    "..KYYYYBBLBB",
-    "..KSKYYBBBBB",
-    "..KSKbBBBBBB",
-    "...K.KBBBBBK",
-    "....KOOOOOK.",
-    "...KOOOOOOK.",
-    "...KKKKKKKK.",
+// The figure's colours, before its outline: a round hood framing the face,
+// the scarf's ends fluttering behind, a satchel on the back and the front
+// hand peeking out of the cloak.
+const char* const FIGURE[TILE] = {
+    "........................",
+    "..........GGGGGG........",
+    "........GGLLLLLGGG......",
+    ".......GLLLGGGGGGGG.....",
+    "......GLLGGGGGGGGGGG....",
+    "......gLGGGGGKKKKKGGG...",
+    ".....ggGGGGGKSSSSSSKGG..",
+    ".....ggGGGGKSSSKSSKSGG..",
+    ".....ggGGGGKSSSKSSKSGG..",
+    ".....ggGGGGKsSSSSSSSGG..",
+    "......ggGGGGKsSPSSSSGg..",
+    "......gggGGGGKKKKKKKGg..",
+    "..yYy..yYYYYlYYYYYYYYy..",
+    "...yYYYYlYYYYYYYYYYYYy..",
+    ".yYYy..yyyyyyyyyyyYYy...",
+    "....HHHHKgGGGGGGGyYyL...",
+    "...HHHHHKgGGGGgGGGGGLSS.",
+    "...BBYBBKgGGGGgGGGGGLSS.",
+    "...BBBBBKgGGGGgGGGGGGL..",
+    "...bbbbbKggggggggggggL..",
+    "........bbb...bbbb......",
+    ".......BBBBH..BBBBBH....",
+    ".......bbbbbb.bbbbbbb...",
+    "........................",
 };
 
-// The figure as a transparent canvas.
+// The figure as a transparent canvas, outlined in ink.
 Canvas Figure() {
-    const Legend legend = {{'K', pal::INK},        {'R', pal::CAP},        {'r', pal::CAP_DARK},
-                           {'W', pal::WHITE},      {'S', pal::SKIN},       {'s', pal::SKIN_SHADE},
-                           {'H', pal::WOOD},       {'Y', pal::GOLD},       {'B', pal::OVERALLS},
-                           {'b', pal::OVERALLS_DARK}, {'L', pal::GOLD_LIGHT}, {'O', pal::DIRT_DARK}};
+    const Legend legend = {{'K', pal::INK},        {'G', pal::CLOAK},      {'L', pal::CLOAK_LIGHT},
+                           {'g', pal::CLOAK_DARK}, {'S', pal::SKIN},       {'s', pal::SKIN_SHADE},
+                           {'P', pal::PETAL_PINK}, {'Y', pal::GOLD},       {'l', pal::GOLD_LIGHT},
+                           {'y', pal::GOLD_DARK},  {'B', pal::WOOD},       {'H', pal::WOOD_LIGHT},
+                           {'b', pal::DIRT_DARK}};
     Canvas figure(TILE, TILE);
-    for (int y = 0; y < TILE; ++y) {
-        std::string half = LEFT_HALF[y];
-        std::string row = half + std::string(half.rbegin(), half.rend());
-        figure.Stamp(0, y, {row.c_str()}, legend);
-    }
+    for (int y = 0; y < TILE; ++y) figure.Stamp(0, y, {FIGURE[y]}, legend);
+    figure.Outline(pal::INK);
     return figure;
 }
 

@@ -57,7 +57,7 @@ Canvas FlowersTile() {
         Rgba petal, heart;
     } flowers[] = {{5, 12, pal::PETAL_PINK, pal::GOLD},
                    {12, 8, pal::PETAL_WHITE, pal::GOLD},
-                   {19, 13, pal::PETAL_YELLOW, pal::CAP}};
+                   {19, 13, pal::PETAL_YELLOW, pal::BERRY}};
     for (const auto& f : flowers) {
         tile.Fill(f.x, f.top + 2, 1, TILE - f.top - 2, pal::GRASS_DARK);
         tile.Set(f.x + 1, f.top + 6, pal::GRASS);
@@ -81,7 +81,7 @@ Canvas BushTile() {
     Disc(tile, 15, 13, 1, pal::GRASS_LIGHT);
     tile.Fill(0, TILE - 1, TILE, 1, CLEAR);
     tile.Fill(1, TILE - 1, 22, 1, pal::GRASS_DARK);
-    tile.Stamp(5, 16, {"R......R", "........", "...R...."}, {{'R', pal::CAP}});
+    tile.Stamp(5, 16, {"R......R", "........", "...R...."}, {{'R', pal::BERRY}});
     tile.Outline(pal::INK);
     return tile;
 }
