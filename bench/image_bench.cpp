@@ -20,7 +20,8 @@ std::string gJpegPath;
 // A photo-like 640 by 480 JPEG from ImageMagick's plasma generator.
 bool MakePicture(const std::filesystem::path& directory) {
     gJpegPath = (directory / "bench.jpg").string();
-    std::string command = "convert -seed 7 -size 640x480 plasma:fractal -quality 90 '" + gJpegPath + "'";
+    std::string command =
+        "convert -seed 7 -size 640x480 plasma:fractal -quality 90 '" + gJpegPath + "'";
     return std::system(command.c_str()) == 0 && std::filesystem::exists(gJpegPath);
 }
 

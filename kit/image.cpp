@@ -7,9 +7,7 @@
 image::image() : height(0), width(0), pixelData(nullptr), kind(UNKNOWN_IMAGE) {}
 
 // An empty picture, then the file's.
-image::image(std::string fileName, ImageKind kind) : image() {
-    Open(fileName.c_str(), kind);
-}
+image::image(std::string fileName, ImageKind kind) : image() { Open(fileName.c_str(), kind); }
 
 image::~image() { delete[] pixelData; }
 

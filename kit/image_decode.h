@@ -21,7 +21,7 @@ inline constexpr const char* kOpenStorageMessage =
 
 // Each returns a new[] buffer of widthOut * heightOut pixels, or null after
 // one report. widthOut and heightOut may be set even when decoding fails.
-std::uint8_t* DecodeJpeg(const char* fileName, std::uint16_t& widthOut,
-                         std::uint16_t& heightOut, PixelOrder order);
-std::uint8_t* DecodePng(const char* fileName, std::uint16_t& widthOut,
-                        std::uint16_t& heightOut, PixelOrder order);
+std::uint8_t* DecodeJpeg(const char* fileName, std::uint16_t& widthOut, std::uint16_t& heightOut,
+                         PixelOrder order);
+std::uint8_t* DecodePng(const char* fileName, std::uint16_t& widthOut, std::uint16_t& heightOut,
+                        PixelOrder order);

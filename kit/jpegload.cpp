@@ -58,7 +58,8 @@ void ReadRowsDirectly(jpeg_decompress_struct& info, std::uint8_t* pixels, std::s
     // The file source never suspends, so every call yields at least one row.
     while (info.output_scanline < info.output_height) {
         JDIMENSION first = info.output_scanline;
-        JDIMENSION count = info.output_height - first < kBatch ? info.output_height - first : kBatch;
+        JDIMENSION count =
+            info.output_height - first < kBatch ? info.output_height - first : kBatch;
         for (JDIMENSION i = 0; i < count; ++i) rows[i] = pixels + (first + i) * rowLength;
         JDIMENSION read = jpeg_read_scanlines(&info, rows, count);
         if (order == PixelOrder::DrawingOrder)

@@ -1,10 +1,11 @@
 // Mixing 32-bit pixel rows over a surface by their fourth byte, in one pass
-// over the covered pixels.
+// over the covered pixels: eight or four pixels at a time where the processor
+// allows, one at a time for the rest.
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "kit/platform/raster.h"
@@ -32,13 +33,13 @@ void BlendEach(const std::uint8_t* from, std::uint32_t* to, std::size_t count) {
     }
 }
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
 // Two pixels widened to 16-bit lanes: each product and each sum stays below 65536.
 inline __m128i MixLanes(__m128i over, __m128i below) {
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xFF), 0xFF);
     const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-    return _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(over, alpha), _mm_mullo_epi16(below, rest)), 8);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(over, alpha), _mm_mullo_epi16(below, rest)),
+                          8);
 }
 
 // Four pixels at a time; returns how many were done.
@@ -50,7 +51,8 @@ std::size_t BlendFours(const std::uint8_t* from, std::uint32_t* to, std::size_t 
         const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * i));
         const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
         const __m128i low = MixLanes(_mm_unpacklo_epi8(over, zero), _mm_unpacklo_epi8(below, zero));
-        const __m128i high = MixLanes(_mm_unpackhi_epi8(over, zero), _mm_unpackhi_epi8(below, zero));
+        const __m128i high =
+            MixLanes(_mm_unpackhi_epi8(over, zero), _mm_unpackhi_epi8(below, zero));
         const __m128i mixed = _mm_packus_epi16(low, high);
         const __m128i kept =
             _mm_or_si128(_mm_andnot_si128(fourth, mixed), _mm_and_si128(fourth, below));
@@ -58,13 +60,50 @@ std::size_t BlendFours(const std::uint8_t* from, std::uint32_t* to, std::size_t 
     }
     return i;
 }
+
+// MixLanes with 256-bit registers: four pixels.
+__attribute__((target("avx2"))) inline __m256i MixWideLanes(__m256i over, __m256i below) {
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over, 0xFF), 0xFF);
+    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(over, alpha), _mm256_mullo_epi16(below, rest)), 8);
+}
+
+// BlendFours with 256-bit registers: eight pixels at a time; returns how many were done.
+__attribute__((target("avx2"))) std::size_t BlendEights(const std::uint8_t* from, std::uint32_t* to,
+                                                        std::size_t count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i fourth = _mm256_set1_epi32(int(0xFF000000u));
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i over = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 4 * i));
+        const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+        // Unpacking and packing work within each 128-bit half, so the order comes back.
+        const __m256i low =
+            MixWideLanes(_mm256_unpacklo_epi8(over, zero), _mm256_unpacklo_epi8(below, zero));
+        const __m256i high =
+            MixWideLanes(_mm256_unpackhi_epi8(over, zero), _mm256_unpackhi_epi8(below, zero));
+        const __m256i mixed = _mm256_packus_epi16(low, high);
+        const __m256i kept =
+            _mm256_or_si256(_mm256_andnot_si256(fourth, mixed), _mm256_and_si256(fourth, below));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), kept);
+    }
+    return i;
+}
+
+// Whether this processor has the 256-bit instructions; asked once.
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
 #endif
 
-// Mixes one clipped row.
+// Mixes one clipped row: as many pixels as possible several at a time, the rest one by one.
 void BlendRow(const std::uint8_t* from, std::uint32_t* to, std::size_t count) {
     std::size_t done = 0;
-#if defined(__SSE2__)
-    done = BlendFours(from, to, count);
+#if defined(__x86_64__)
+    if (HasAvx2()) done = BlendEights(from, to, count);
+    done += BlendFours(from + 4 * done, to + done, count - done);
 #endif
     BlendEach(from + 4 * done, to + done, count - done);
 }
@@ -80,7 +119,8 @@ int BlendPixels(Surface* surface, int x, int y, const PixelRows& rows) {
     const std::int64_t bottom = std::min<std::int64_t>(std::int64_t(y) + rows.height, to->height);
     const std::size_t stride = std::size_t(rows.width) * 4;
     for (std::int64_t row = top; left < right && row < bottom; ++row) {
-        const std::uint8_t* from = rows.pixels + std::size_t(row - y) * stride + std::size_t(left - x) * 4;
+        const std::uint8_t* from =
+            rows.pixels + std::size_t(row - y) * stride + std::size_t(left - x) * 4;
         BlendRow(from, to->Row(int(row)) + left, std::size_t(right - left));
     }
     NoteDrawn(surface);

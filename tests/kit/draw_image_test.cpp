@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -22,8 +23,8 @@ struct ImageTestAccess {
         picture.pixelData = new std::uint8_t[argb.size() * 4];
         for (std::size_t i = 0; i < argb.size(); ++i) {
             const std::uint32_t p = argb[i];
-            const std::uint8_t bytes[4] = {std::uint8_t(p), std::uint8_t(p >> 8), std::uint8_t(p >> 16),
-                                           std::uint8_t(p >> 24)};
+            const std::uint8_t bytes[4] = {std::uint8_t(p), std::uint8_t(p >> 8),
+                                           std::uint8_t(p >> 16), std::uint8_t(p >> 24)};
             std::memcpy(picture.pixelData + 4 * i, bytes, 4);
         }
         picture.width = std::uint16_t(width);
@@ -75,19 +76,24 @@ protected:
 
 // Opaque, transparent and half-covering pixels over red 200, green 100, blue 50,
 // divided by 256: an opaque 255 comes out 254, alpha 0 over 200 gives 199.
-// Seven pixels, so that every case goes through the four-at-a-time mixing and
-// through the one-at-a-time rest.
+// Fifteen pixels, so that every case goes through the eight-at-a-time and the
+// four-at-a-time mixing and through the one-at-a-time rest.
 TEST_F(DrawImageTest, PngAtOwnSizeIsMixedDividingBy256) {
-    const std::uint32_t opaque = 0xFFFF0080, transparent = 0x00090909, half = 0x80643200;
-    const Rgb opaqueShown = 254u << 16 | 0u << 8 | 127u;
-    const Rgb transparentShown = 199u << 16 | 99u << 8 | 49u;
-    const Rgb halfShown = 149u << 16 | 74u << 8 | 24u;
+    const std::uint32_t cases[] = {0xFFFF0080, 0x00090909,
+                                   0x80643200};  // opaque, transparent, half
+    const Rgb shown[] = {254u << 16 | 0u << 8 | 127u, 199u << 16 | 99u << 8 | 49u,
+                         149u << 16 | 74u << 8 | 24u};
+    std::vector<std::uint32_t> pixels;
+    std::vector<Rgb> expected;
+    for (int i = 0; i < 15; ++i) {
+        pixels.push_back(cases[i % 3]);
+        expected.push_back(shown[i % 3]);
+    }
     image picture;
-    Make(picture, {opaque, transparent, half, opaque, transparent, half, opaque}, PNG);
+    Make(picture, pixels, PNG);
     w->DrawImage(picture, 10, 20, -1, -1);
-    EXPECT_EQ(Area(10, 20, 7, 1), (std::vector<Rgb>{opaqueShown, transparentShown, halfShown, opaqueShown,
-                                                    transparentShown, halfShown, opaqueShown}));
-    EXPECT_TRUE(RestIsBackground(10, 20, 7, 1));
+    EXPECT_EQ(Area(10, 20, 15, 1), expected);
+    EXPECT_TRUE(RestIsBackground(10, 20, 15, 1));
     EXPECT_TRUE(LogLines().empty());
 }
 
@@ -120,7 +126,8 @@ TEST_F(DrawImageTest, PngWithBothSizesIsScaledAndOpaque) {
     Make(picture, {0x00102030, 0x80405060}, PNG);
     w->DrawImage(picture, 100, 50, 4, 2);
     const Rgb left = 0x102030, right = 0x405060;
-    EXPECT_EQ(Area(100, 50, 4, 2), (std::vector<Rgb>{left, left, right, right, left, left, right, right}));
+    EXPECT_EQ(Area(100, 50, 4, 2),
+              (std::vector<Rgb>{left, left, right, right, left, left, right, right}));
     EXPECT_TRUE(RestIsBackground(100, 50, 4, 2));
 }
 
@@ -186,8 +193,8 @@ TEST_F(DrawImageTest, PicturesAreClippedAtTheWindowEdges) {
         Paint(kBackground);
         image picture;
         Make(picture, two, kind, 2);
-        for (auto [x, y] : {std::pair{-1, -1}, std::pair{639, 479}, std::pair{-1, 479}, std::pair{700, 10},
-                            std::pair{-5, -5}})
+        for (auto [x, y] : {std::pair{-1, -1}, std::pair{639, 479}, std::pair{-1, 479},
+                            std::pair{700, 10}, std::pair{-5, -5}})
             w->DrawImage(picture, x, y, -1, -1);
         const bool mixed = kind == PNG;
         auto shown = [&](std::uint32_t argb) {
@@ -227,19 +234,27 @@ TEST_F(DrawImageTest, FailedTransfersAreReported) {
     EXPECT_TRUE(RestIsBackground(0, 0, 0, 0));
 }
 
-// A real PNG with a transparency chunk, mixed pixel by pixel as the formula says.
+// A real PNG with a transparency chunk, mixed pixel by pixel as the formula
+// says, whole and clipped at the edges.
 TEST_F(DrawImageTest, LoadedPngIsMixedEverywhere) {
     image picture(LUMEN_TESTDATA_DIR "/pngsuite/tbrn2c08.png", PNG);
     ASSERT_TRUE(picture.IsLoaded());
-    w->DrawImage(picture, 30, 40, -1, -1);
     const int width = picture.Width(), height = picture.Height();
-    std::vector<Rgb> area = Area(30, 40, width, height);
     const std::uint8_t under[3] = {kBackground.blue, kBackground.green, kBackground.red};
-    for (int i = 0; i < width * height; ++i) {
-        const std::uint8_t* p = picture.Pixels() + 4 * i;
-        Rgb expected = 0;
-        for (int c = 2; c >= 0; --c) expected = expected << 8 | ((p[c] * p[3] + under[c] * (255 - p[3])) >> 8);
-        ASSERT_EQ(area[std::size_t(i)], expected) << "pixel " << i;
+    for (auto [x, y] : {std::pair{30, 40}, std::pair{-5, -7}, std::pair{620, 470}}) {
+        Paint(kBackground);
+        w->DrawImage(picture, x, y, -1, -1);
+        Picture screenNow = ScreenOf(*w);
+        for (int j = std::max(0, -y); j < height && y + j < 480; ++j) {
+            for (int i = std::max(0, -x); i < width && x + i < 640; ++i) {
+                const std::uint8_t* p = picture.Pixels() + 4 * (j * width + i);
+                Rgb expected = 0;
+                for (int c = 2; c >= 0; --c)
+                    expected = expected << 8 | ((p[c] * p[3] + under[c] * (255 - p[3])) >> 8);
+                ASSERT_EQ(screenNow.At(x + i, y + j), expected)
+                    << "at " << x << "," << y << " pixel " << i << "," << j;
+            }
+        }
     }
 }
 

@@ -160,8 +160,8 @@ TEST_F(JpegLoadTest, CmykFileLoadsAsRedGreenBlue) {
 TEST_F(JpegLoadTest, JpegloadGivesThreeBytesRedFirst) {
     ConvertOriginal("-colorspace CMYK", "cmyk.jpg", "CMYK");
     ConvertOriginal("-colorspace Gray", "gray.jpg", "Gray");
-    for (std::string path : {kJpegSamples + "testorig.jpg", std::string("cmyk.jpg"),
-                             std::string("gray.jpg")}) {
+    for (std::string path :
+         {kJpegSamples + "testorig.jpg", std::string("cmyk.jpg"), std::string("gray.jpg")}) {
         image picture(path, JPEG);
         std::uint16_t width = 0, height = 0;
         std::uint8_t* rgb = jpegload(path.c_str(), width, height);

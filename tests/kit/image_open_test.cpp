@@ -48,8 +48,10 @@ TEST_F(ImageOpenTest, MissingFilesAreReportedWithTheNameAsGiven) {
         ImageKind kind;
         std::string line;
     } cases[] = {
-        {"no such.jpg", JPEG, "FILE NOT FOUND: The specified image file, no such.jpg, could not be found!"},
-        {"sub/../none.png", PNG, "FILE NOT FOUND: Cannot open the specified image,sub/../none.png, in pngload!"},
+        {"no such.jpg", JPEG,
+         "FILE NOT FOUND: The specified image file, no such.jpg, could not be found!"},
+        {"sub/../none.png", PNG,
+         "FILE NOT FOUND: Cannot open the specified image,sub/../none.png, in pngload!"},
         {"", JPEG, "FILE NOT FOUND: The specified image file, , could not be found!"},
         {"", PNG, "FILE NOT FOUND: Cannot open the specified image,, in pngload!"},
     };
@@ -131,7 +133,8 @@ TEST_F(ImageOpenTest, OnePixelPictureIsFourBytes) {
 #endif
     }
     image png("one.png", PNG);
-    EXPECT_EQ(std::vector<int>(png.Pixels(), png.Pixels() + 4), (std::vector<int>{0x30, 0x20, 0x10, 0x80}));
+    EXPECT_EQ(std::vector<int>(png.Pixels(), png.Pixels() + 4),
+              (std::vector<int>{0x30, 0x20, 0x10, 0x80}));
 }
 
 TEST_F(ImageOpenTest, FirstRowOfTheFileIsTheFirstRow) {

@@ -122,8 +122,7 @@ std::string PngWithoutData(std::uint32_t width, std::uint32_t height) {
 }
 
 TEST_F(PngLoadTest, PicturesOverTheSixteenBitSizeAreRefused) {
-    const std::string report =
-        "USER: The image is wider or taller than 65535 pixels in pngload!";
+    const std::string report = "USER: The image is wider or taller than 65535 pixels in pngload!";
     for (auto [width, height] : {std::pair{65536u, 1u}, std::pair{1u, 70000u}}) {
         imagetest::WriteFile("big.png", PngWithoutData(width, height));
         image picture("big.png", PNG);

@@ -61,7 +61,8 @@ inline Reference DecodeWithImageMagick(const std::string& path) {
     Reference ref;
     std::istringstream size(CommandOutput("identify -format '%w %h' " + Quoted(path) + "[0]"));
     size >> ref.width >> ref.height;
-    std::string wide = CommandOutput("convert " + Quoted(path) + "[0] -set colorspace sRGB -depth 16 -endian MSB rgba:-");
+    std::string wide = CommandOutput("convert " + Quoted(path) +
+                                     "[0] -set colorspace sRGB -depth 16 -endian MSB rgba:-");
     for (std::size_t i = 0; i + 1 < wide.size(); i += 2) ref.rgba.push_back(wide[i]);
     return ref;
 }
