@@ -21,7 +21,7 @@ constexpr int kEdgeWidth = 2;
 constexpr int kEdgeHeight = 2;
 constexpr int kCaptionHeight = 23;
 // Larger drawing areas are refused rather than risking an allocation failure.
-constexpr int kLargestSide = 16384;
+constexpr int kLargestSide = 8192;
 
 struct ClassRecord {
     WindowProcedure procedure;
