@@ -13,6 +13,7 @@
 #include "desktop_input.h"
 #include "drawing_fixture.h"
 #include "kit/image.h"
+#include "kit/platform/activity.h"
 
 // Builds pictures in memory and sets what files cannot give.
 struct ImageTestAccess {
@@ -207,6 +208,21 @@ TEST_F(DrawImageTest, PicturesAreClippedAtTheWindowEdges) {
         EXPECT_EQ(Area(1, 1, 1, 1)[0], kBackgroundRgb) << kind;
     }
     EXPECT_TRUE(LogLines().empty());
+}
+
+// A picture wholly outside still goes to the platform as drawing, so the
+// pumps of a frame that draws many off-screen tiles never find the program
+// idle (an idle pump waits for the desktop).
+TEST_F(DrawImageTest, PicturesOutsideStillCountAsDrawing) {
+    for (ImageKind kind : {JPEG, PNG}) {
+        image picture;
+        Make(picture, {0xFF000000, 0xFF000000}, kind);
+        w->DrawImage(picture, -10, 5, -1, -1);
+        EXPECT_TRUE(plat::drawnSinceEmptyPeek) << kind;
+        w->DrawImage(picture, 640, 480, -1, -1);
+        EXPECT_TRUE(plat::drawnSinceEmptyPeek) << kind;
+    }
+    EXPECT_TRUE(RestIsBackground(0, 0, 0, 0));
 }
 
 // Each transfer's failure is reported with the path's message; nothing else is drawn.
