@@ -11,6 +11,10 @@ namespace {
 
 using Coord = std::int64_t;
 
+// Wider or taller pixel rows are refused: the sampling arithmetic of a
+// stretched copy stays well inside 64 bits.
+constexpr int kMaxRowsSide = 1 << 24;
+
 // A block of pixels to move: where it lands, where it comes from, its size.
 struct Transfer {
     Coord x, y, sourceX, sourceY, width, height;
@@ -42,9 +46,10 @@ void CopyBlock(Bitmap& target, Bitmap& source, const Transfer& t) {
     }
 }
 
-// True when the rows describe at least one pixel.
+// True when the rows describe at least one pixel, and not absurdly many.
 bool HasPixels(const PixelRows& rows) {
-    return rows.pixels && rows.width > 0 && rows.height > 0;
+    return rows.pixels && rows.width > 0 && rows.height > 0 && rows.width <= kMaxRowsSide &&
+           rows.height <= kMaxRowsSide;
 }
 
 // One pixel of 32-bit rows, its unused byte cleared as in every bitmap.

@@ -165,12 +165,14 @@ TEST(StretchPixels, NegativeSizesMirror) {
 TEST(StretchPixels, MatchesNearestSampleAtAnyScaleAndClip) {
     struct Case { int x, y, width, height, pictureWidth, pictureHeight; };
     for (Case c : {Case{0, 0, 40, 30, 7, 5}, Case{-9, -4, 37, 29, 50, 40}, Case{10, 12, 100, 3, 1, 1},
-                   Case{-1000, -1000, 3000, 2000, 13, 11}, Case{5, 5, 0, 10, 4, 4}, Case{2, 1, 31, -17, 9, 9}}) {
+                   Case{-1000, -1000, 3000, 2000, 13, 11}, Case{5, 5, 0, 10, 4, 4}, Case{2, 1, 31, -17, 9, 9},
+                   Case{INT_MAX, 0, -INT_MAX, 27, 5, 3}, Case{INT_MIN, INT_MIN, INT_MAX, INT_MAX, 3, 3},
+                   Case{0, INT_MAX, 40, INT_MIN, 6, 200}}) {
         Picture picture(c.pictureWidth, c.pictureHeight);
         Canvas canvas(33, 27, 0x010101);
         ASSERT_EQ(StretchPixels(canvas.surface, c.x, c.y, c.width, c.height, picture.Rows()), c.pictureHeight);
-        long long left = c.width >= 0 ? c.x : (long long)c.x + c.width, outWidth = c.width >= 0 ? c.width : -c.width;
-        long long top = c.height >= 0 ? c.y : (long long)c.y + c.height, outHeight = c.height >= 0 ? c.height : -c.height;
+        long long left = c.width >= 0 ? c.x : (long long)c.x + c.width, outWidth = c.width >= 0 ? c.width : -(long long)c.width;
+        long long top = c.height >= 0 ? c.y : (long long)c.y + c.height, outHeight = c.height >= 0 ? c.height : -(long long)c.height;
         for (int y = 0; y < 27; ++y)
             for (int x = 0; x < 33; ++x) {
                 long long px = x - left, py = y - top;
