@@ -108,8 +108,10 @@ void Convert(const SDL_Event& event, Batch& batch) {
     }
 }
 
+}  // namespace
+
 // Converts every event SDL holds, after `first` when given, then queues the messages.
-void TakeEventsAfter(const SDL_Event* first) {
+void TakeQueuedEvents(const SDL_Event* first) {
     Batch batch;
     if (first) Convert(*first, batch);
     SDL_Event events[64];
@@ -119,13 +121,9 @@ void TakeEventsAfter(const SDL_Event* first) {
     for (const Message& message : batch.messages) EnterDesktopMessage(message);
 }
 
-}  // namespace
-
 void TakeDesktopEvents() {
     SDL_PumpEvents();
-    TakeEventsAfter(nullptr);
+    TakeQueuedEvents();
 }
-
-void TakeQueuedEvents(const SDL_Event* first) { TakeEventsAfter(first); }
 
 }  // namespace plat

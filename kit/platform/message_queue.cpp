@@ -70,8 +70,9 @@ bool ServiceDesktop(WindowHandle window, bool idle, Message& out) {
     if (idle && !script::Replaying()) {
         ParkDesktopTimer();
         WaitForDesktop();
-    } else
+    } else {
         TakeDesktopEvents();
+    }
     return TakeMessageOf(window, out);
 }
 
@@ -108,6 +109,7 @@ bool PeekMessage(WindowHandle window, Message& out) {
 
 void TranslateMessage(const Message& message) {
     if (message.kind != MessageKind::KeyDown || message.character < 0) return;
+    if (!LiveWindow(message.window)) return;
     Message character;
     character.window = message.window;
     character.kind = MessageKind::Character;
