@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "kit/error.h"
 #include "kit/image.h"
 #include "kit/image_decode.h"
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "pixels are handled as 32-bit words with blue in the low byte");
 
 namespace {
 
@@ -46,8 +50,15 @@ void ChooseOutputSpace(jpeg_decompress_struct& info, PixelOrder order) {
 }
 
 // The library fills the unused byte with 255; our JPEG pixels carry 0 there.
+// Whole pixels are masked as 32-bit words (blue in the low byte), which
+// compilers turn into wide stores.
 void ClearFourthBytes(std::uint8_t* row, std::size_t rowLength) {
-    for (std::size_t i = 3; i < rowLength; i += 4) row[i] = 0;
+    for (std::size_t i = 0; i < rowLength; i += 4) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, row + i, 4);
+        pixel &= 0x00FFFFFFu;
+        std::memcpy(row + i, &pixel, 4);
+    }
 }
 
 // Decodes the scanlines straight into the result rows, a few at a time.

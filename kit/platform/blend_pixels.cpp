@@ -108,6 +108,19 @@ void BlendRow(const std::uint8_t* from, std::uint32_t* to, std::size_t count) {
     BlendEach(from + 4 * done, to + done, count - done);
 }
 
+// Mixes the rows into the part of the bitmap from (left, top) to (right, bottom),
+// rows put at (x, y). Kept out of line so that a transfer landing nowhere stays cheap.
+__attribute__((noinline)) void BlendArea(Bitmap& to, int x, int y, const PixelRows& rows,
+                                         std::int64_t left, std::int64_t top, std::int64_t right,
+                                         std::int64_t bottom) {
+    const std::size_t stride = std::size_t(rows.width) * 4;
+    for (std::int64_t row = top; row < bottom; ++row) {
+        const std::uint8_t* from =
+            rows.pixels + std::size_t(row - y) * stride + std::size_t(left - x) * 4;
+        BlendRow(from, to.Row(int(row)) + left, std::size_t(right - left));
+    }
+}
+
 }  // namespace
 
 int BlendPixels(Surface* surface, int x, int y, const PixelRows& rows) {
@@ -117,12 +130,7 @@ int BlendPixels(Surface* surface, int x, int y, const PixelRows& rows) {
     const std::int64_t left = std::max<std::int64_t>(x, 0), top = std::max<std::int64_t>(y, 0);
     const std::int64_t right = std::min<std::int64_t>(std::int64_t(x) + rows.width, to->width);
     const std::int64_t bottom = std::min<std::int64_t>(std::int64_t(y) + rows.height, to->height);
-    const std::size_t stride = std::size_t(rows.width) * 4;
-    for (std::int64_t row = top; left < right && row < bottom; ++row) {
-        const std::uint8_t* from =
-            rows.pixels + std::size_t(row - y) * stride + std::size_t(left - x) * 4;
-        BlendRow(from, to->Row(int(row)) + left, std::size_t(right - left));
-    }
+    if (left < right && top < bottom) BlendArea(*to, x, y, rows, left, top, right, bottom);
     NoteDrawn(surface);
     return rows.height;
 }

@@ -8,9 +8,14 @@ namespace {
 
 const char* const kUnscaledFailed = "Failed to SetDIBitsToDevice in DrawImage!";
 
+// Writes a report; out of line, so that drawing itself stays lean.
+__attribute__((noinline, cold)) void Report(int kind, const char* message) {
+    error(kind, message);
+}
+
 // One unscaled transfer of the rows to (x, y).
 void CopyAtOwnSize(plat::Surface* active, int x, int y, const plat::PixelRows& rows) {
-    if (plat::PutPixels(active, x, y, rows) == 0) error(SYSTEM, kUnscaledFailed);
+    if (plat::PutPixels(active, x, y, rows) == 0) Report(SYSTEM, kUnscaledFailed);
 }
 
 // One transfer of the whole picture scaled to width by height at (x, y); the
@@ -18,13 +23,13 @@ void CopyAtOwnSize(plat::Surface* active, int x, int y, const plat::PixelRows& r
 void CopyScaled(plat::Surface* active, int x, int y, int width, int height,
                 const plat::PixelRows& rows) {
     if (plat::StretchPixels(active, x, y, width, height, rows) == 0)
-        error(SYSTEM, "Failed to StretchDIBits in DrawImage!");
+        Report(SYSTEM, "Failed to StretchDIBits in DrawImage!");
 }
 
 // One unscaled transfer that mixes the picture over what the surface holds
 // there, read in the same pass: (picture * alpha + surface * (255 - alpha)) >> 8.
 void BlendAtOwnSize(plat::Surface* active, int x, int y, const plat::PixelRows& rows) {
-    if (plat::BlendPixels(active, x, y, rows) == 0) error(SYSTEM, kUnscaledFailed);
+    if (plat::BlendPixels(active, x, y, rows) == 0) Report(SYSTEM, kUnscaledFailed);
 }
 
 }  // namespace
@@ -35,7 +40,7 @@ void window::DrawImage(image* picture, int x, int y, int width, int height) {
     if (picture == nullptr || picture->Width() == 0 || picture->Height() == 0) return;
     const ImageKind kind = picture->Kind();
     if (kind != JPEG && kind != PNG && kind != UNKNOWN_IMAGE) {
-        error(USER, "Unsupported image type in DrawImage!");
+        Report(USER, "Unsupported image type in DrawImage!");
         return;
     }
     const plat::PixelRows rows{picture->Pixels(), picture->Width(), picture->Height()};
