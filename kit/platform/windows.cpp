@@ -121,12 +121,12 @@ WindowHandle CreateWindow(const char* className, const char* title, int x, int y
     const ClassRecord* windowClass = FindClass(className);
     if (WindowCreationRefused() || !windowClass) return nullptr;
     StartDisplay();
-    int width = std::max(0, outerWidth - kEdgeWidth);
-    int height = std::max(0, outerHeight - kEdgeHeight - kCaptionHeight + 1);
+    long long width = std::max(0LL, (long long)outerWidth - kEdgeWidth);
+    long long height = std::max(0LL, (long long)outerHeight - kEdgeHeight - kCaptionHeight + 1);
     if (width > kLargestSide || height > kLargestSide) return nullptr;
     std::unique_ptr<Window> window;
     try {
-        window = std::make_unique<Window>(width, height, windowClass->background);
+        window = std::make_unique<Window>(int(width), int(height), windowClass->background);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }

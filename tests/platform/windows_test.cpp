@@ -1,6 +1,7 @@
 // Windows: classes, creation and its refusal, the screen, destruction, surfaces.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,9 +47,14 @@ TEST_F(WindowsTest, CreationIsRefusedForUnknownClassesAndWhileTestsAskForIt) {
     EXPECT_NE(Open(), nullptr);
 }
 
-TEST_F(WindowsTest, OversizedDrawingAreaIsRefused) {
+TEST_F(WindowsTest, OversizedDrawingAreaIsRefusedAndNegativeSizesGiveAnEmptyOne) {
     EXPECT_EQ(Open(100000, 100), nullptr);
-    EXPECT_NE(Open(0, 0), nullptr);
+    EXPECT_EQ(plat::CreateWindow(kClassName, "", 0, 0, INT_MAX, 100), nullptr);
+    plat::WindowHandle empty = plat::CreateWindow(kClassName, "", 0, 0, INT_MIN, -5);
+    windows.push_back(empty);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(plat::testing::ScreenPixels(empty).width, 0);
+    EXPECT_EQ(plat::testing::ScreenPixels(empty).height, 0);
 }
 
 TEST_F(WindowsTest, DestroyDeliversTheDestroyMessageInsideTheCall) {
