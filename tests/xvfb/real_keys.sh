@@ -30,7 +30,7 @@ echo "leak:libdbus-1.so" >"$work/leaks.supp"
 export LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 LUMEN_REAL_DISPLAY=1 "$tests" --gtest_filter='RealDisplayTest.*' &
 app=$!
-wid="$(timeout 60 xdotool search --sync --name '^Lumenkit real keys$' | head -1)"
+wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Lumenkit real keys$' | head -1)"
 [ -n "$wid" ] || { echo "real_keys: the window did not appear" >&2; exit 1; }
 xdotool windowfocus --sync "$wid"
 xdotool type --delay 30 abc
