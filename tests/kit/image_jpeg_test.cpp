@@ -86,10 +86,20 @@ TEST_F(JpegLoadTest, EveryFourthByteIsZero) {
     for (std::size_t i = 3; i < bytes; i += 4) ASSERT_EQ(picture.Pixels()[i], 0) << i;
 }
 
+// The sample with its frame header claiming a width of 65535 pixels.
+std::string SampleClaimingWidth65535() {
+    std::string bytes = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
+    const std::size_t frame = bytes.find("\xFF\xC0");  // marker, length, precision, height, width
+    if (frame != std::string::npos) bytes.replace(frame + 7, 2, "\xFF\xFF");
+    return bytes;
+}
+
 // Files the decoder cannot decode: its message on stderr, one report, an empty
-// image, and the program goes on.
+// image, and the program goes on. The library refuses sides over 65500 pixels,
+// so every JPEG it decodes fits the 16-bit size.
 TEST_F(JpegLoadTest, UndecodableFilesAreRefusedAndTheProgramGoesOn) {
     imagetest::WriteFile("empty.jpg", "");
+    imagetest::WriteFile("wide.jpg", SampleClaimingWidth65535());
     const struct {
         std::string path;
         std::string libraryMessage;
@@ -97,6 +107,7 @@ TEST_F(JpegLoadTest, UndecodableFilesAreRefusedAndTheProgramGoesOn) {
         {kJpegSamples + "monkey12.jpg", "Unsupported JPEG data precision 12"},
         {imagetest::kPngSuite + "basn2c08.png", "Not a JPEG file"},
         {"empty.jpg", "Empty input file"},
+        {"wide.jpg", "Maximum supported image dimension is 65500 pixels"},
     };
     for (const auto& c : cases) {
         image picture(kJpegSamples + "testorig.jpg", JPEG);
@@ -107,7 +118,7 @@ TEST_F(JpegLoadTest, UndecodableFilesAreRefusedAndTheProgramGoesOn) {
         EXPECT_NE(diagnostics.find(c.libraryMessage), std::string::npos) << diagnostics;
         EXPECT_EQ(LogLines().back(), kRefusedLine) << c.path;
     }
-    EXPECT_EQ(LogLines().size(), 3u);
+    EXPECT_EQ(LogLines().size(), 4u);
 }
 
 TEST_F(JpegLoadTest, TruncatedFileLoadsWithTheLibrarysWarning) {
