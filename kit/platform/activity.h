@@ -11,8 +11,8 @@ namespace plat {
 inline std::atomic<bool> desktopDue{false};
 // The timer rests while the program idles (its peeks then wait on the desktop).
 inline std::atomic<bool> timerParked{false};
-// Something was drawn since the last peek that found nothing.
-inline bool drawnSinceEmptyPeek = false;
+// Something was drawn since the last desktop tick.
+inline bool drawnSinceTick = false;
 // Some window's screen was drawn on since it was last presented.
 inline bool screensDirty = false;
 

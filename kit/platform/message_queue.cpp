@@ -42,6 +42,11 @@ bool TakeMessageOf(WindowHandle window, Message& out) {
     return false;
 }
 
+// Idle: a desktop tick came and went with nothing drawn since the one before,
+// so the program is waiting, not drawing a frame; it stays idle until it draws.
+// A single quiet peek between two draws (a key poll before a frame) is not idle.
+bool idle = false;
+
 // The program went idle: a finished replay ends here.
 void NoteIdle() {
     if (!script::ReplayFinished()) return;
@@ -49,16 +54,18 @@ void NoteIdle() {
     std::exit(3);
 }
 
-// A peek that finds nothing, when nothing was drawn since the previous such
-// peek, finds the program idle.
-inline bool FindsIdle() {
-    bool idle = !drawnSinceEmptyPeek;
-    drawnSinceEmptyPeek = false;
-    if (idle)
-        NoteIdle();
-    else if (timerParked.load(std::memory_order_relaxed))
-        UnparkDesktopTimer();
-    return idle;
+// Called on a desktop tick: the program has gone idle when nothing was drawn
+// since the previous tick.
+void UpdateIdle() {
+    idle = !drawnSinceTick;
+    drawnSinceTick = false;
+    if (idle) NoteIdle();
+}
+
+// Drawing ends the idle state, and the timer runs again.
+inline void LeaveIdle() {
+    idle = false;
+    if (timerParked.load(std::memory_order_relaxed)) UnparkDesktopTimer();
 }
 
 // The desktop's events, and screens drawn on since shown. An idle program
@@ -67,7 +74,7 @@ inline bool FindsIdle() {
 bool ServiceDesktop(WindowHandle window, bool idle, Message& out) {
     desktopDue.store(false, std::memory_order_relaxed);
     if (screensDirty) PresentDirtyScreens();
-    if (idle && !script::Replaying()) {
+    if (idle) {
         ParkDesktopTimer();
         WaitForDesktop();
     } else {
@@ -96,15 +103,16 @@ void RemoveMessagesOf(WindowHandle window) {
 }
 
 // Cheap when nothing is pending: the desktop is asked when the timer says so
-// (about every millisecond) or when the program is idle.
+// (about every millisecond), or on every peek while the program is idle.
 bool PeekMessage(WindowHandle window, Message& out) {
     ++peeksSinceShow;
     if (replayPending) script::DeliverDue();
     if (AnyQueued() && TakeMessageOf(window, out)) return true;
-    bool idle = FindsIdle();
+    if (idle && drawnSinceTick) LeaveIdle();
     bool due = desktopDue.load(std::memory_order_relaxed);
-    if (!due && !(idle && !script::Replaying())) return false;
-    return ServiceDesktop(window, idle, out);
+    if (!due && !idle) return false;
+    if (due) UpdateIdle();
+    return ServiceDesktop(window, idle && !script::Replaying(), out);
 }
 
 void TranslateMessage(const Message& message) {

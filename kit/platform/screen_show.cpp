@@ -14,7 +14,7 @@ std::int64_t lastPresent = 0;
 }  // namespace
 
 void NoteDrawn(Surface* surface) {
-    drawnSinceEmptyPeek = true;
+    drawnSinceTick = true;
     if (surface && surface->window) {
         surface->window->dirty = true;
         screensDirty = true;

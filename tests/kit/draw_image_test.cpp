@@ -217,10 +217,12 @@ TEST_F(DrawImageTest, PicturesOutsideStillCountAsDrawing) {
     for (ImageKind kind : {JPEG, PNG}) {
         image picture;
         Make(picture, {0xFF000000, 0xFF000000}, kind);
+        plat::drawnSinceTick = false;
         w->DrawImage(picture, -10, 5, -1, -1);
-        EXPECT_TRUE(plat::drawnSinceEmptyPeek) << kind;
+        EXPECT_TRUE(plat::drawnSinceTick) << kind;
+        plat::drawnSinceTick = false;
         w->DrawImage(picture, 640, 480, -1, -1);
-        EXPECT_TRUE(plat::drawnSinceEmptyPeek) << kind;
+        EXPECT_TRUE(plat::drawnSinceTick) << kind;
     }
     EXPECT_TRUE(RestIsBackground(0, 0, 0, 0));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -119,7 +120,8 @@ std::string ReadFile(const std::string& path) {
 
 // A small program with a frame loop: input arrives at chosen frames and peeks
 // (pushed as desktop events when `typing`), and every message it gets is logged
-// with the frame and peek it came at. Never returns.
+// with the frame and peek it came at. Then, under a replay, it waits for input
+// like a message screen, which a finished replay ends. Never returns.
 [[noreturn]] void RunFramedProgram(bool typing, const std::string& logPath) {
     RegisterTestClass();
     plat::WindowHandle w = plat::CreateWindow(kClassName, "", 0, 0, 50, 50);
@@ -140,6 +142,8 @@ std::string ReadFile(const std::string& path) {
         }
         plat::ShowNow(w);
     }
+    plat::Message m;
+    while (std::getenv("LUMEN_REPLAY")) plat::PeekMessage(w, m);
     std::exit(0);
 }
 
@@ -164,6 +168,34 @@ TEST(ScriptDeathTest, ReplayGivesTheRecordedRunsMessagesAtTheSamePoints) {
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 9);
     EXPECT_EQ(ReadFile(folder + "/replayed.log"), recorded);
     EXPECT_NE(ReadFile(script).find("\n1 1 down 65 97\n1 1 up 65\n"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+// A frame loop polls once before it draws, so one quiet peek between draws
+// happens every frame: that is not idle, and a finished replay must not end it.
+TEST(ScriptDeathTest, FramesThatDrawAreNeverFoundIdle) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string folder = SharedFolder("frames");
+    ASSERT_FALSE(folder.empty());
+    std::string script = folder + "/input.txt";
+    std::ofstream(script) << "1 1 key 74 106\n";
+    EXPECT_EXIT(
+        {
+            setenv("LUMEN_REPLAY", script.c_str(), 1);
+            RegisterTestClass();
+            plat::WindowHandle w = plat::CreateWindow(kClassName, "", 0, 0, 50, 50);
+            plat::Surface* screen = plat::GetWindowSurface(w);
+            auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+            while (std::chrono::steady_clock::now() < end) {
+                plat::Message m;
+                plat::PeekMessage(w, m);  // the frame's key poll
+                plat::PeekMessage(w, m);  // the pump of its first drawing call
+                plat::DrawRectangle(screen, 0, 0, 10, 10);
+                plat::ShowNow(w);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
     std::filesystem::remove_all(folder);
 }
 
