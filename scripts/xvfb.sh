@@ -1,0 +1,26 @@
+# Sourced by scripts that need a real X display.
+#   start_xvfb WORKDIR   starts a private Xvfb on a free display, sets $xvfb to
+#                        its pid and exports DISPLAY; the caller kills $xvfb.
+#   suppress_dbus_leak WORKDIR
+#                        SDL's X11 driver leaves one libdbus allocation unfreed
+#                        at exit; sanitized programs under X would report it.
+
+start_xvfb() {
+  local work="$1"
+  # Xvfb picks a free display and writes its number when it is ready.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -1 "$work/display")"
+  if [ "$DISPLAY" = ":" ] || ! xdpyinfo >/dev/null 2>&1; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    return 1
+  fi
+  unset SDL_VIDEODRIVER
+}
+
+suppress_dbus_leak() {
+  echo "leak:libdbus-1.so" >"$1/leaks.supp"
+  export LSAN_OPTIONS="suppressions=$1/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
