@@ -108,31 +108,52 @@ void BlendRow(const std::uint8_t* from, std::uint32_t* to, std::size_t count) {
     BlendEach(from + 4 * done, to + done, count - done);
 }
 
-// Mixes the rows into the part of the bitmap from (left, top) to (right, bottom),
-// rows put at (x, y). Kept out of line so that a transfer landing nowhere stays cheap.
-__attribute__((noinline)) void BlendArea(Bitmap& to, int x, int y, const PixelRows& rows,
-                                         std::int64_t left, std::int64_t top, std::int64_t right,
-                                         std::int64_t bottom) {
+// A part of a bitmap: columns left to right, rows top to bottom, right and
+// bottom exclusive.
+struct Covered {
+    std::int64_t left, top, right, bottom;
+};
+
+// The part of the bitmap that rows put at (x, y) cover.
+Covered CoveredPart(const Bitmap& to, int x, int y, const PixelRows& rows) {
+    return {std::max<std::int64_t>(x, 0), std::max<std::int64_t>(y, 0),
+            std::min<std::int64_t>(std::int64_t(x) + rows.width, to.width),
+            std::min<std::int64_t>(std::int64_t(y) + rows.height, to.height)};
+}
+
+// Mixes the rows, put at (x, y), into the part of the bitmap they cover; over
+// black instead of the bitmap's pixels when `overBlack`. Kept out of line so
+// that a transfer landing nowhere stays cheap.
+__attribute__((noinline)) void BlendCovered(Bitmap& to, int x, int y, const PixelRows& rows,
+                                            bool overBlack) {
+    const Covered part = CoveredPart(to, x, y, rows);
     const std::size_t stride = std::size_t(rows.width) * 4;
-    for (std::int64_t row = top; row < bottom; ++row) {
+    const std::size_t count = std::size_t(part.right - part.left);
+    for (std::int64_t row = part.top; row < part.bottom; ++row) {
         const std::uint8_t* from =
-            rows.pixels + std::size_t(row - y) * stride + std::size_t(left - x) * 4;
-        BlendRow(from, to.Row(int(row)) + left, std::size_t(right - left));
+            rows.pixels + std::size_t(row - y) * stride + std::size_t(part.left - x) * 4;
+        std::uint32_t* onto = to.Row(int(row)) + part.left;
+        if (overBlack) FillPixels(onto, count, 0);
+        BlendRow(from, onto, count);
     }
 }
 
 }  // namespace
 
-int BlendPixels(Surface* surface, int x, int y, const PixelRows& rows) {
-    if (ShouldFail(testing::Call::BlendPixels)) return 0;
+// The stages stand for copying the covered area to a temporary bitmap, reading
+// that back and writing the mix, and fail as BlockCopy, ReadPixels and
+// PutPixels would, test hooks included, each asked in that order on every call.
+// When the copy or the read-back fails, the mix is over black: a fresh bitmap
+// is black, and a buffer that was not read back is taken to be so too.
+unsigned BlendPixels(Surface* surface, int x, int y, const PixelRows& rows) {
     Bitmap* to = DrawTarget(surface);
-    if (!to || !rows.pixels || rows.width <= 0 || rows.height <= 0) return 0;
-    const std::int64_t left = std::max<std::int64_t>(x, 0), top = std::max<std::int64_t>(y, 0);
-    const std::int64_t right = std::min<std::int64_t>(std::int64_t(x) + rows.width, to->width);
-    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t(y) + rows.height, to->height);
-    if (left < right && top < bottom) BlendArea(*to, x, y, rows, left, top, right, bottom);
+    const unsigned copied = !ShouldFail(testing::Call::BlockCopy) && to ? kBlendCopied : 0u;
+    const unsigned readBack = !ShouldFail(testing::Call::ReadPixels) ? kBlendReadBack : 0u;
+    if (ShouldFail(testing::Call::PutPixels) || !to || !HasPixels(rows)) return copied | readBack;
+    if (!LandsOutside(*to, x, y, rows))
+        BlendCovered(*to, x, y, rows, (copied | readBack) != (kBlendCopied | kBlendReadBack));
     NoteDrawn(surface);
-    return rows.height;
+    return copied | readBack | kBlendWritten;
 }
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kit/platform/activity.h"
 #include "kit/platform/platform.h"
 
 namespace plat {
@@ -69,12 +70,24 @@ inline std::uint32_t PixelFromColor(ColorRef c) {
     return (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
 }
 
+// Set while a test has some call set to fail, so that drawing asks no further.
+inline bool anyCallFailing = false;
+// Counts one failure of the call off; false when none was left.
+bool TakeFailure(testing::Call call);
 // True (and counts one off) when a test set this call to fail.
-bool ShouldFail(testing::Call call);
+inline bool ShouldFail(testing::Call call) {
+    return __builtin_expect(anyCallFailing, false) && TakeFailure(call);
+}
 
+// Marks a window's screen as drawn on since it was last shown.
+void NoteScreenDrawn(Window* window);
 // Called by every raster operation on a surface: the program is not idle, and
-// drawing on a window's screen is shown at the next peek.
-void NoteDrawn(Surface* surface);
+// drawing on a window's screen is shown at the next peek. Inline, as drawing
+// that lands nowhere costs little more than this.
+inline void NoteDrawn(Surface* surface) {
+    drawnSinceTick = true;
+    if (surface && surface->window) NoteScreenDrawn(surface->window);
+}
 // Called after a block copy onto a window's screen: shows the window now, paced
 // to the display's refresh rate.
 void ShowNow(Window* window);

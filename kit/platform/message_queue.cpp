@@ -83,6 +83,18 @@ bool ServiceDesktop(WindowHandle window, bool idle, Message& out) {
     return TakeMessageOf(window, out);
 }
 
+// The part of a peek that runs when something may be pending: a replay, a
+// queued message, an idle program, or a desktop tick.
+__attribute__((noinline)) bool PeekAttentively(WindowHandle window, Message& out) {
+    if (replayPending) script::DeliverDue();
+    if (AnyQueued() && TakeMessageOf(window, out)) return true;
+    if (idle && drawnSinceTick) LeaveIdle();
+    bool due = desktopDue.load(std::memory_order_relaxed);
+    if (!due && !idle) return false;
+    if (due) UpdateIdle();
+    return ServiceDesktop(window, idle && !script::Replaying(), out);
+}
+
 }  // namespace
 
 void EnterInputMessage(const Message& message) {
@@ -103,16 +115,13 @@ void RemoveMessagesOf(WindowHandle window) {
 }
 
 // Cheap when nothing is pending: the desktop is asked when the timer says so
-// (about every millisecond), or on every peek while the program is idle.
+// (about every millisecond), or on every peek while the program is idle. The
+// quiet case is a few tests, small enough to be inlined into the pump.
 bool PeekMessage(WindowHandle window, Message& out) {
     ++peeksSinceShow;
-    if (replayPending) script::DeliverDue();
-    if (AnyQueued() && TakeMessageOf(window, out)) return true;
-    if (idle && drawnSinceTick) LeaveIdle();
-    bool due = desktopDue.load(std::memory_order_relaxed);
-    if (!due && !idle) return false;
-    if (due) UpdateIdle();
-    return ServiceDesktop(window, idle && !script::Replaying(), out);
+    if (!replayPending && !AnyQueued() && !idle && !desktopDue.load(std::memory_order_relaxed))
+        return false;
+    return PeekAttentively(window, out);
 }
 
 void TranslateMessage(const Message& message) {

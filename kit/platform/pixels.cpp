@@ -11,10 +11,6 @@ namespace {
 
 using Coord = std::int64_t;
 
-// Wider or taller pixel rows are refused: the sampling arithmetic of a
-// stretched copy stays well inside 64 bits.
-constexpr int kMaxRowsSide = 1 << 24;
-
 // A block of pixels to move: where it lands, where it comes from, its size.
 struct Transfer {
     Coord x, y, sourceX, sourceY, width, height;
@@ -44,12 +40,6 @@ void CopyBlock(Bitmap& target, Bitmap& source, const Transfer& t) {
         std::memmove(target.Row(int(t.y + row)) + t.x, source.Row(int(t.sourceY + row)) + t.sourceX,
                      bytes);
     }
-}
-
-// True when the rows describe at least one pixel, and not absurdly many.
-bool HasPixels(const PixelRows& rows) {
-    return rows.pixels && rows.width > 0 && rows.height > 0 && rows.width <= kMaxRowsSide &&
-           rows.height <= kMaxRowsSide;
 }
 
 // One pixel of 32-bit rows, its unused byte cleared as in every bitmap.
@@ -142,6 +132,25 @@ void StretchBlock(Bitmap& target, const PixelRows& rows, const Span& across, con
     }
 }
 
+// Puts rows at (x, y), clipped. Out of line, like the stretch below, so that
+// a transfer landing nowhere costs only its checks.
+__attribute__((noinline)) void PutClipped(Bitmap& to, int x, int y, const PixelRows& rows) {
+    Transfer t{x, y, 0, 0, rows.width, rows.height};
+    if (!Clip(t, to, rows.width, rows.height)) return;
+    for (Coord row = 0; row < t.height; ++row)
+        PutRow(to.Row(int(t.y + row)) + t.x, RowOf(rows, t.sourceY + row) + 4 * t.sourceX, t.width);
+}
+
+// Draws rows scaled into the clipped spans of the bitmap.
+__attribute__((noinline)) void StretchClipped(Bitmap& to, const Span& across, const Span& down,
+                                              int width, int height, const PixelRows& rows) {
+    // Reused between calls: one thread only, so no allocation once grown.
+    static std::vector<int> columns, lines;
+    FillSamples(columns, across, width, rows.width);
+    FillSamples(lines, down, height, rows.height);
+    StretchBlock(to, rows, across, down, columns, lines);
+}
+
 }  // namespace
 
 bool BlockCopy(Surface* target, int x, int y, int width, int height, Surface* source, int sourceX,
@@ -161,11 +170,7 @@ int PutPixels(Surface* surface, int x, int y, const PixelRows& rows) {
     if (ShouldFail(testing::Call::PutPixels)) return 0;
     Bitmap* to = DrawTarget(surface);
     if (!to || !HasPixels(rows)) return 0;
-    Transfer t{x, y, 0, 0, rows.width, rows.height};
-    if (Clip(t, *to, rows.width, rows.height)) {
-        for (Coord row = 0; row < t.height; ++row)
-            PutRow(to->Row(int(t.y + row)) + t.x, RowOf(rows, t.sourceY + row) + 4 * t.sourceX, t.width);
-    }
+    if (!LandsOutside(*to, x, y, rows)) PutClipped(*to, x, y, rows);
     NoteDrawn(surface);
     return rows.height;
 }
@@ -176,13 +181,7 @@ int StretchPixels(Surface* surface, int x, int y, int width, int height, const P
     if (!to || !HasPixels(rows)) return 0;
     Span across = ClipSpan(x, width, to->width);
     Span down = ClipSpan(y, height, to->height);
-    if (across.count > 0 && down.count > 0) {
-        // Reused between calls: one thread only, so no allocation once grown.
-        static std::vector<int> columns, lines;
-        FillSamples(columns, across, width, rows.width);
-        FillSamples(lines, down, height, rows.height);
-        StretchBlock(*to, rows, across, down, columns, lines);
-    }
+    if (across.count > 0 && down.count > 0) StretchClipped(*to, across, down, width, height, rows);
     NoteDrawn(surface);
     return rows.height;
 }

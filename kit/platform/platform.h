@@ -185,10 +185,20 @@ int PutPixels(Surface* surface, int x, int y, const PixelRows& rows);
 // Copies the rows scaled to width by height at (x, y), nearest sample;
 // returns the number of rows, 0 on failure.
 int StretchPixels(Surface* surface, int x, int y, int width, int height, const PixelRows& rows);
+// The stages of a mixing transfer, as bits of BlendPixels's result. A failed
+// stage leaves the later ones to run; the mix then goes over black, as a
+// fresh bitmap holds.
+enum BlendStage : unsigned {
+    kBlendCopied = 1,    // the covered area taken from the surface: fails as BlockCopy would
+    kBlendReadBack = 2,  // that area read for mixing: fails when ReadPixels is set to fail
+    kBlendWritten = 4,   // the mixed pixels put back: fails as PutPixels would
+    kBlendAllStages = 7,
+};
 // Mixes the rows over the surface at (x, y) unscaled, by each row pixel's
-// fourth byte a: every colour byte becomes (row * a + surface * (255 - a)) >> 8.
-// One pass over the covered pixels; returns the number of rows, 0 on failure.
-int BlendPixels(Surface* surface, int x, int y, const PixelRows& rows);
+// fourth byte a: every colour byte becomes (row * a + below * (255 - a)) >> 8,
+// below being the surface's pixel, or black when the copy or the read-back failed.
+// One pass over the covered pixels; returns the bits of the stages that succeeded.
+unsigned BlendPixels(Surface* surface, int x, int y, const PixelRows& rows);
 // Reads the bitmap's rows into out (its width * height * 4 bytes); returns the
 // number of rows read, 0 on failure.
 int ReadPixels(Object* bitmap, std::uint8_t* out, int width, int height);
@@ -201,10 +211,11 @@ void RefuseWindowCreation(bool refuse);
 // Takes every event the desktop has ready into the message queue now.
 void FlushDesktopEvents();
 // Services that tests can make fail, so that every failure path is reachable.
+// BlendPixels's stages answer to BlockCopy, ReadPixels and PutPixels.
 enum class Call {
     ReleaseWindowSurface, DeleteSurface, DeleteObject, DrawRectangle, DrawRoundRectangle,
     InvertRegion, SetBackgroundMode, SetTextAlign, MoveTo, TextOut, GetTextExtent,
-    BlockCopy, PutPixels, StretchPixels, BlendPixels, ReadPixels,  // ReadPixels stays last
+    BlockCopy, PutPixels, StretchPixels, ReadPixels,  // ReadPixels stays last
 };
 // The next `count` calls of that service fail; 0 clears it.
 void FailCalls(Call call, int count);

@@ -28,6 +28,22 @@ inline Bitmap* DrawTarget(Surface* surface) {
     return bitmap->width > 0 && bitmap->height > 0 ? bitmap : nullptr;
 }
 
+// Wider or taller pixel rows are refused: the sampling arithmetic of a
+// stretched copy stays well inside 64 bits.
+inline constexpr int kMaxRowsSide = 1 << 24;
+
+// True when the rows describe at least one pixel, and not absurdly many.
+inline bool HasPixels(const PixelRows& rows) {
+    return rows.pixels && rows.width > 0 && rows.height > 0 && rows.width <= kMaxRowsSide &&
+           rows.height <= kMaxRowsSide;
+}
+
+// True when rows put at (x, y) miss the bitmap entirely.
+inline bool LandsOutside(const Bitmap& bitmap, int x, int y, const PixelRows& rows) {
+    return x >= bitmap.width || y >= bitmap.height || std::int64_t(x) + rows.width <= 0 ||
+           std::int64_t(y) + rows.height <= 0;
+}
+
 // Flips red, green and blue of a pixel, keeping its unused byte.
 inline constexpr std::uint32_t kInvertMask = 0x00FFFFFFu;
 

@@ -13,12 +13,9 @@ std::int64_t lastPresent = 0;
 
 }  // namespace
 
-void NoteDrawn(Surface* surface) {
-    drawnSinceTick = true;
-    if (surface && surface->window) {
-        surface->window->dirty = true;
-        screensDirty = true;
-    }
+void NoteScreenDrawn(Window* window) {
+    window->dirty = true;
+    screensDirty = true;
 }
 
 // One shown frame: counted for input scripts, and snapshotted when asked for.

@@ -13,14 +13,21 @@ bool refuseWindows = false;
 // Calls still to fail, by service.
 int failuresLeft[int(testing::Call::ReadPixels) + 1] = {};
 
+// Whether any call is still set to fail.
+void UpdateAnyCallFailing() {
+    anyCallFailing = false;
+    for (int left : failuresLeft) anyCallFailing = anyCallFailing || left > 0;
+}
+
 }  // namespace
 
 bool WindowCreationRefused() { return refuseWindows; }
 
-bool ShouldFail(testing::Call call) {
+// One failure of the call counted off, if any is left.
+bool TakeFailure(testing::Call call) {
     int& left = failuresLeft[int(call)];
     if (left <= 0) return false;
-    --left;
+    if (--left == 0) UpdateAnyCallFailing();
     return true;
 }
 
@@ -34,7 +41,10 @@ void FlushDesktopEvents() {
     betweenPeeks = false;
 }
 
-void FailCalls(Call call, int count) { failuresLeft[int(call)] = count > 0 ? count : 0; }
+void FailCalls(Call call, int count) {
+    failuresLeft[int(call)] = count > 0 ? count : 0;
+    UpdateAnyCallFailing();
+}
 
 std::uint32_t DesktopWindowId(WindowHandle handle) {
     Window* window = LiveWindow(handle);

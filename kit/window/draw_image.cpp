@@ -28,8 +28,15 @@ void CopyScaled(plat::Surface* active, int x, int y, int width, int height,
 
 // One unscaled transfer that mixes the picture over what the surface holds
 // there, read in the same pass: (picture * alpha + surface * (255 - alpha)) >> 8.
+// Its stages are reported as the copy of the covered area, its read-back and
+// the write, in that order, each going on after a failure.
+// Nothing temporary is made, so no storage, temporary surface or bitmap report can occur.
 void BlendAtOwnSize(plat::Surface* active, int x, int y, const plat::PixelRows& rows) {
-    if (plat::BlendPixels(active, x, y, rows) == 0) Report(SYSTEM, kUnscaledFailed);
+    const unsigned done = plat::BlendPixels(active, x, y, rows);
+    if (done == plat::kBlendAllStages) return;
+    if (!(done & plat::kBlendCopied)) Report(SYSTEM, "Failed to BitBlt in DrawImage!");
+    if (!(done & plat::kBlendReadBack)) Report(SYSTEM, "Failed to GetDIBits in DrawImage!");
+    if (!(done & plat::kBlendWritten)) Report(SYSTEM, kUnscaledFailed);
 }
 
 }  // namespace

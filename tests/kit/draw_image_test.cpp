@@ -169,10 +169,10 @@ TEST_F(DrawImageTest, UnsupportedKindIsReportedOnceAndNothingDrawn) {
 }
 
 // Empty pictures draw nothing and reach no platform call: failures set up for
-// every transfer stay unreported.
+// every transfer and every stage of the mixing stay unreported.
 TEST_F(DrawImageTest, EmptyPicturesDrawNothing) {
     using plat::testing::Call;
-    for (Call call : {Call::PutPixels, Call::StretchPixels, Call::BlendPixels})
+    for (Call call : {Call::PutPixels, Call::StretchPixels, Call::BlockCopy, Call::ReadPixels})
         plat::testing::FailCalls(call, 1);
     image never;
     ::testing::internal::CaptureStderr();
@@ -227,29 +227,82 @@ TEST_F(DrawImageTest, PicturesOutsideStillCountAsDrawing) {
     EXPECT_TRUE(RestIsBackground(0, 0, 0, 0));
 }
 
-// Each transfer's failure is reported with the path's message; nothing else is drawn.
-TEST_F(DrawImageTest, FailedTransfersAreReported) {
+// Each failing step is reported with its message, in the order the steps run,
+// and drawing goes on: a mix whose copy of the covered area or whose read-back
+// failed goes over black, as over a fresh bitmap; a failed write draws nothing.
+TEST_F(DrawImageTest, FailedStepsAreReportedInOrder) {
     using plat::testing::Call;
+    const Lines none;
+    const std::string bitBlt = "SYSTEM: Failed to BitBlt in DrawImage!";
+    const std::string getDIBits = "SYSTEM: Failed to GetDIBits in DrawImage!";
+    const std::string stretch = "SYSTEM: Failed to StretchDIBits in DrawImage!";
+    // Red 100, green 50, blue 0 at alpha 128, at (0, 0).
+    const Rgb overBlack = 50u << 16 | 25u << 8 | 0u;
+    const Rgb copied = 0x643200, untouched = kBackgroundRgb;
     const struct {
-        Call call;
+        std::vector<Call> failing;
         ImageKind kind;
         int size;
-        const char* line;
+        Lines reports;
+        Rgb shown;
     } cases[] = {
-        {Call::PutPixels, JPEG, -1, kUnscaledFailed},
-        {Call::BlendPixels, PNG, -1, kUnscaledFailed},
-        {Call::StretchPixels, PNG, 50, "SYSTEM: Failed to StretchDIBits in DrawImage!"},
-        {Call::StretchPixels, JPEG, 50, "SYSTEM: Failed to StretchDIBits in DrawImage!"},
+        {{Call::BlockCopy}, PNG, -1, {bitBlt}, overBlack},
+        {{Call::ReadPixels}, PNG, -1, {getDIBits}, overBlack},
+        {{Call::PutPixels}, PNG, -1, {kUnscaledFailed}, untouched},
+        {{Call::BlockCopy, Call::ReadPixels}, PNG, -1, {bitBlt, getDIBits}, overBlack},
+        {{Call::PutPixels, Call::ReadPixels, Call::BlockCopy}, PNG, -1,
+         {bitBlt, getDIBits, kUnscaledFailed}, untouched},
+        {{Call::StretchPixels}, PNG, 50, {stretch}, untouched},
+        {{Call::BlockCopy, Call::ReadPixels, Call::PutPixels}, PNG, 50, none, copied},
+        {{Call::PutPixels}, JPEG, -1, {kUnscaledFailed}, untouched},
+        {{Call::BlockCopy, Call::ReadPixels}, JPEG, -1, none, copied},
+        {{Call::StretchPixels}, JPEG, 50, {stretch}, untouched},
+        {{Call::PutPixels}, JPEG, 50, none, copied},
     };
     for (const auto& c : cases) {
+        Paint(kBackground);
         image picture;
-        Make(picture, {0xFF000000}, c.kind);
-        plat::testing::FailCalls(c.call, 1);
+        Make(picture, {0x80643200}, c.kind);
+        for (Call call : c.failing) plat::testing::FailCalls(call, 1);
+        const std::size_t reportsBefore = LogLines().size();
         w->DrawImage(picture, 0, 0, c.size, c.size);
-        EXPECT_EQ(LogLines().back(), c.line);
+        const Lines all = LogLines();
+        EXPECT_EQ(Lines(all.begin() + std::ptrdiff_t(reportsBefore), all.end()), c.reports)
+            << "kind " << c.kind << " size " << c.size << " first failing " << int(c.failing[0]);
+        EXPECT_EQ(Area(0, 0, 1, 1)[0], c.shown)
+            << "kind " << c.kind << " size " << c.size << " first failing " << int(c.failing[0]);
+        for (Call call : c.failing) plat::testing::FailCalls(call, 0);
     }
-    EXPECT_EQ(LogLines().size(), 4u);
-    EXPECT_TRUE(RestIsBackground(0, 0, 0, 0));
+}
+
+// Each stage fails once per call: a failure set for one call is used up by it.
+TEST_F(DrawImageTest, AFailedStageFailsOnlyOnce) {
+    image picture;
+    Make(picture, {0x80643200}, PNG);
+    plat::testing::FailCalls(plat::testing::Call::BlockCopy, 1);
+    w->DrawImage(picture, 0, 0, -1, -1);
+    Paint(kBackground);
+    w->DrawImage(picture, 0, 0, -1, -1);
+    EXPECT_EQ(LogLines(), Lines{"SYSTEM: Failed to BitBlt in DrawImage!"});
+    EXPECT_EQ(Area(0, 0, 1, 1)[0], Rgb(149u << 16 | 74u << 8 | 24u));
+}
+
+// A window the desktop refused has no surface to draw on: the mix's copy of
+// the covered area and its write both fail, reported in that order; the
+// read-back of the (black) temporary copy still works. Copies fail once.
+TEST_F(DrawImageTest, RefusedWindowReportsEachFailingStep) {
+    plat::testing::RefuseWindowCreation(true);
+    window refused(64, 48, 0, 0);
+    ASSERT_EQ(WindowTestAccess(refused).Active(), nullptr);
+    image png, jpeg;
+    Make(png, {0x80643200, 0xFF000000}, PNG);
+    Make(jpeg, {0x00643200}, JPEG);
+    refused.DrawImage(png, 0, 0, -1, -1);
+    EXPECT_EQ(LogLines(), (Lines{"SYSTEM: Failed to BitBlt in DrawImage!", kUnscaledFailed}));
+    refused.DrawImage(jpeg, 0, 0, -1, -1);
+    refused.DrawImage(png, 0, 0, 10, 10);
+    EXPECT_EQ(LogLines(), (Lines{"SYSTEM: Failed to BitBlt in DrawImage!", kUnscaledFailed,
+                                 kUnscaledFailed, "SYSTEM: Failed to StretchDIBits in DrawImage!"}));
 }
 
 // A real PNG with a transparency chunk, mixed pixel by pixel as the formula

@@ -108,7 +108,8 @@ TEST(BlockCopy, OntoAWindowScreenShowsThePixels) {
 
 TEST(PutPixels, CopiesRowsUnscaledAndClipped) {
     Picture picture(5, 4);
-    for (auto at : {std::pair{2, 3}, std::pair{-2, -1}, std::pair{8, 6}, std::pair{-10, 0}, std::pair{INT_MAX, INT_MIN}}) {
+    for (auto at : {std::pair{2, 3}, std::pair{-2, -1}, std::pair{8, 6}, std::pair{-10, 0}, std::pair{INT_MAX, INT_MIN},
+                    std::pair{9, 7}, std::pair{-4, -3}, std::pair{10, 0}, std::pair{-5, 0}, std::pair{0, 8}, std::pair{0, -4}}) {
         Canvas canvas(10, 8, 0x112233);
         ASSERT_EQ(PutPixels(canvas.surface, at.first, at.second, picture.Rows()), 4);
         for (int y = 0; y < 8; ++y)
