@@ -18,18 +18,18 @@ constexpr int kWaitMilliseconds = 1;
 // than the X connection (an input method's text, for one).
 constexpr int kQuietWaitsPerPump = 10;
 
-// The X connection's descriptor, or -1 when SDL does not talk to X11; asked
-// of the first window, as SDL keeps one connection for all.
-int XConnection(Window* window) {
+// SDL's X display, or null when SDL does not talk to X11; asked of the first
+// window, as SDL keeps one connection for all.
+Display* XDisplay(Window* window) {
     static bool known = false;
-    static int connection = -1;
-    if (known) return connection;
+    static Display* display = nullptr;
+    if (known) return display;
     known = true;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window->desktop, &info) && info.subsystem == SDL_SYSWM_X11)
-        connection = ConnectionNumber(info.info.x11.display);
-    return connection;
+        display = info.info.x11.display;
+    return display;
 }
 
 }  // namespace
@@ -39,14 +39,17 @@ int XConnection(Window* window) {
 void WaitForDesktop() {
     static int quietWaits = 0;
     if (LiveWindows().empty()) return;  // no window, no desktop events to wait for
-    int connection = XConnection(LiveWindows().front());
-    if (connection < 0) {
+    Display* display = XDisplay(LiveWindows().front());
+    if (!display) {
         SDL_Event first;
         if (SDL_WaitEventTimeout(&first, kWaitMilliseconds)) TakeQueuedEvents(&first);
         return;
     }
-    pollfd desktop{connection, POLLIN, 0};
-    if (poll(&desktop, 1, kWaitMilliseconds) > 0 || ++quietWaits >= kQuietWaitsPerPump) {
+    // Events Xlib has already read off the connection would not wake the poll.
+    bool buffered = XEventsQueued(display, QueuedAlready) > 0;
+    pollfd desktop{ConnectionNumber(display), POLLIN, 0};
+    if (buffered || poll(&desktop, 1, kWaitMilliseconds) > 0 ||
+        ++quietWaits >= kQuietWaitsPerPump) {
         quietWaits = 0;
         TakeDesktopEvents();
     } else {

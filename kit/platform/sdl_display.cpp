@@ -53,6 +53,8 @@ void StartDisplay() {
     bool driverChosen = Set("SDL_VIDEODRIVER");
     if (!driverChosen && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) NoDisplay();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A click that also focuses the window is still a click, as on the classic desktop.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (!driverChosen) NoDisplay();
         DisplayFailed();

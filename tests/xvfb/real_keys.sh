@@ -33,6 +33,7 @@ app=$!
 wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Lumenkit real keys$' | head -1)"
 [ -n "$wid" ] || { echo "real_keys: the window did not appear" >&2; exit 1; }
 xdotool windowfocus --sync "$wid"
+sleep 0.3  # let the program take the focus change before the first key
 xdotool type --delay 30 abc
 xdotool key --delay 30 Escape Return BackSpace Tab ctrl+a Left F12
 xdotool mousemove --window "$wid" --sync 10 20 click 1
