@@ -45,11 +45,15 @@ void Level::DrawBackground() {
 }
 
 // Column by column, every cell at its tile picture's own size; cells outside
-// the window are clipped by the kit.
+// the window are clipped by the kit. Drawing changes none of the level's
+// fields, so they are read once, not again after every call.
 void Level::DrawTiles() {
-    for (int c = 0; c < columns; ++c) {
+    window& target = win;
+    const int columnCount = columns, rowCount = rows, left = offsetX, top = offsetY;
+    const int across = tileWidth, down = tileHeight;
+    for (int c = 0; c < columnCount; ++c) {
         const GridCell* column = grid[c].get();
-        const int x = offsetX + c * tileWidth;
-        for (int r = 0; r < rows; ++r) win.DrawImage(column[r].type->picture, x, offsetY + r * tileHeight, -1, -1);
+        const int x = left + c * across;
+        for (int r = 0; r < rowCount; ++r) target.DrawImage(column[r].type->picture, x, top + r * down, -1, -1);
     }
 }
