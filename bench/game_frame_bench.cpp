@@ -187,7 +187,7 @@ public:
 
     void Finalize() override {
         std::ostream& out = GetOutputStream();
-        out << "\nFrame CPU times (median of the repetitions) and ratios to each peer, same run:\n";
+        out << "\nFrame CPU times (medians when repeated) and ratios to each peer, same run:\n";
         Compare(out, "40x20", "pixman");
         Compare(out, "1000x100", "loops");
     }
