@@ -179,6 +179,12 @@ int StretchPixels(Surface* surface, int x, int y, int width, int height, const P
     if (ShouldFail(testing::Call::StretchPixels)) return 0;
     Bitmap* to = DrawTarget(surface);
     if (!to || !HasPixels(rows)) return 0;
+    if (width == rows.width && height == rows.height) {
+        // Scaled to its own size: every pixel samples itself, so copy the rows.
+        if (!LandsOutside(*to, x, y, rows)) PutClipped(*to, x, y, rows);
+        NoteDrawn(surface);
+        return rows.height;
+    }
     Span across = ClipSpan(x, width, to->width);
     Span down = ClipSpan(y, height, to->height);
     if (across.count > 0 && down.count > 0) StretchClipped(*to, across, down, width, height, rows);

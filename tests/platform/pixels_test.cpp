@@ -168,7 +168,9 @@ TEST(StretchPixels, MatchesNearestSampleAtAnyScaleAndClip) {
     for (Case c : {Case{0, 0, 40, 30, 7, 5}, Case{-9, -4, 37, 29, 50, 40}, Case{10, 12, 100, 3, 1, 1},
                    Case{-1000, -1000, 3000, 2000, 13, 11}, Case{5, 5, 0, 10, 4, 4}, Case{2, 1, 31, -17, 9, 9},
                    Case{INT_MAX, 0, -INT_MAX, 27, 5, 3}, Case{INT_MIN, INT_MIN, INT_MAX, INT_MAX, 3, 3},
-                   Case{0, INT_MAX, 40, INT_MIN, 6, 200}}) {
+                   Case{0, INT_MAX, 40, INT_MIN, 6, 200},
+                   // at its own size, inside and clipped on every side
+                   Case{3, 2, 9, 7, 9, 7}, Case{-4, -3, 40, 30, 40, 30}, Case{30, 25, 8, 8, 8, 8}}) {
         Picture picture(c.pictureWidth, c.pictureHeight);
         Canvas canvas(33, 27, 0x010101);
         ASSERT_EQ(StretchPixels(canvas.surface, c.x, c.y, c.width, c.height, picture.Rows()), c.pictureHeight);
