@@ -125,6 +125,7 @@ bool GetTextExtent(Surface* surface, const char* text, int length, int& width, i
     if (!face) return false;
     width = ClampToInt(WidthOf(*face, text, length));
     height = CellOf(*face).height;
+    NoteDrawn(nullptr);  // measuring is work too: a program laying out text is not idle
     return true;
 }
 
