@@ -102,17 +102,15 @@ inline std::uint32_t Sample(const std::uint8_t* from, const int* columns, std::s
 }
 
 // Writes one scaled row: each pixel is the source pixel its column samples.
-// Four at a time, loaded before stored, so that the stores combine.
+// Eight at a time, gathered into a block that is stored at once: as fast as
+// four loaded before stored, and less sensitive to where the loop lands in memory.
 void StretchRow(std::uint32_t* to, const std::uint8_t* from, const std::vector<int>& columns) {
     const int* column = columns.data();
     std::size_t count = columns.size(), i = 0;
-    for (; i + 4 <= count; i += 4) {
-        std::uint32_t a = Sample(from, column, i), b = Sample(from, column, i + 1);
-        std::uint32_t c = Sample(from, column, i + 2), d = Sample(from, column, i + 3);
-        to[i] = a;
-        to[i + 1] = b;
-        to[i + 2] = c;
-        to[i + 3] = d;
+    for (; i + 8 <= count; i += 8) {
+        std::uint32_t block[8];
+        for (std::size_t k = 0; k < 8; ++k) block[k] = Sample(from, column, i + k);
+        std::memcpy(to + i, block, sizeof block);
     }
     for (; i < count; ++i) to[i] = Sample(from, column, i);
 }

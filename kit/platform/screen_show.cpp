@@ -13,6 +13,7 @@ std::int64_t lastPresent = 0;
 
 }  // namespace
 
+// A screen drawn on is shown at a later peek.
 void NoteScreenDrawn(Window* window) {
     window->dirty = true;
     screensDirty = true;

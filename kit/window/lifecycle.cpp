@@ -38,6 +38,13 @@ void DeleteOwnedObject(plat::Object*& object, const char* failure) {
     object = nullptr;
 }
 
+// Translates and dispatches a message the pump took. Out of line: most pumps
+// take none, and the drawing calls that pump stay lean.
+__attribute__((noinline)) void HandleMessage(const plat::Message& message) {
+    plat::TranslateMessage(message);
+    plat::DispatchMessage(message);
+}
+
 }  // namespace
 
 // A lookup never adds an entry.
@@ -98,9 +105,7 @@ window::~window() {
 // Handles at most one pending message of this window; never waits for one.
 void window::PumpOneMessage() {
     plat::Message message;
-    if (!plat::PeekMessage(hwndWindow, message)) return;
-    plat::TranslateMessage(message);
-    plat::DispatchMessage(message);
+    if (plat::PeekMessage(hwndWindow, message)) HandleMessage(message);
 }
 
 // Pumps, then sets the title bar text.

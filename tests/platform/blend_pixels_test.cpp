@@ -79,7 +79,8 @@ TEST(BlendPixels, MixesByAlphaDividingBy256AtEveryWidthAndClip) {
     }
 }
 
-// Which stages a test sets to fail, what is reported, and what the canvas shows.
+// Which calls a test sets to fail, the stages BlendPixels then reports done,
+// and what the canvas shows.
 struct StageCase {
     std::vector<Call> failing;
     unsigned stages;
