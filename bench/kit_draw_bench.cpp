@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "frame_floor.h"
 #include "kit/window.h"
 
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr std::size_t kFrameBytes = std::size_t(kWidth) * kHeight * 4;
 const char* const kMessage = "Press any key to begin";
 
 // One buffered window for the whole run. It is never destroyed: that would end
@@ -35,27 +35,6 @@ window& BufferedWindow() {
     }();
     return *w;
 }
-
-void Memset(benchmark::State& state) {
-    std::vector<std::uint8_t> frame(kFrameBytes);
-    for (auto _ : state) {
-        std::memset(frame.data(), int(state.iterations() & 0xFF), frame.size());
-        benchmark::DoNotOptimize(frame.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(Memset);
-
-void Memcpy(benchmark::State& state) {
-    std::vector<std::uint8_t> from(kFrameBytes, 1);
-    std::vector<std::uint8_t> to(kFrameBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), to.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(Memcpy);
 
 // The game's frame clear: black pen and brush over the whole buffer.
 void FilledRectangle(benchmark::State& state) {

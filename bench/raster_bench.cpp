@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "frame_floor.h"
 #include "kit/platform/platform.h"
 
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
-constexpr std::size_t kFrameBytes = std::size_t(kWidth) * kHeight * 4;
 const std::string kMessage = "Press any key to begin";
 
 // A 640 by 480 memory surface with a bitmap of its own.
@@ -39,26 +39,6 @@ std::vector<std::uint8_t> PictureBytes(int width, int height) {
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = std::uint8_t(i * 2654435761u >> 13);
     return bytes;
 }
-
-void Memset(benchmark::State& state) {
-    std::vector<std::uint8_t> frame(kFrameBytes);
-    for (auto _ : state) {
-        std::memset(frame.data(), int(state.iterations() & 0xFF), frame.size());
-        benchmark::DoNotOptimize(frame.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(Memset);
-
-void Memcpy(benchmark::State& state) {
-    std::vector<std::uint8_t> from(kFrameBytes, 1), to(kFrameBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), to.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(Memcpy);
 
 // A full-window filled rectangle; pen and brush of one colour, as the game
 // clears its frame, or of two colours (outline and inside apart).
