@@ -4,6 +4,7 @@
 # keys arrive in order. Usage: real_keys.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build="$1"
+source "$2/scripts/xvfb.sh"
 tests="$build/platform_tests"
 [ -x "$tests" ] || { echo "real_keys: $tests is not built" >&2; exit 1; }
 
@@ -17,17 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
-[ "$DISPLAY" != ":" ] && xdpyinfo >/dev/null 2>&1 || { echo "real_keys: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-
-unset SDL_VIDEODRIVER
-# SDL's X11 driver leaves one libdbus allocation unfreed at exit; nothing of ours.
-echo "leak:libdbus-1.so" >"$work/leaks.supp"
-export LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_xvfb "$work"
+suppress_dbus_leak "$work"
 LUMEN_REAL_DISPLAY=1 "$tests" --gtest_filter='RealDisplayTest.*' &
 app=$!
 wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Lumenkit real keys$' | head -1)"
