@@ -30,6 +30,16 @@ void DrawStyleRow(window& w, int y, int corner) {
     }
 }
 
+// Coloured stripes behind the inverted boxes, so the inversion shows.
+void DrawStripes(window& w, int x, int y1, int y2) {
+    const color stripes[] = {RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE};
+    for (int i = 0; i < 6; ++i) {
+        w.SetPen(stripes[i], 0);
+        w.SetBrush(stripes[i]);
+        w.DrawRectangle(x + i * 24, y1, x + i * 24 + 24, y2, FILLED, 0, 0);
+    }
+}
+
 // A swatch filled with its colour, outlined in black, its name underneath.
 void DrawSwatch(window& w, int x, int y, const NamedColor& swatch) {
     w.SetPen(BLACK, 1);
@@ -48,6 +58,8 @@ int main() {
     w.SetPen(color(240, 236, 226), 0);
     w.SetBrush(color(240, 236, 226));
     w.DrawRectangle(0, 0, 640, 480, FILLED, 0, 0);
+
+    DrawStripes(w, 288, 10, 210);
 
     // A 6-pixel pen draws inside the shape's bounds.
     w.SetPen(DARKSLATEBLUE, 6);

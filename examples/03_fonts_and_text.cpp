@@ -80,7 +80,7 @@ int main() {
     // A face asked for by name; a missing face falls back to the family.
     w.SetPen(BLACK, 0);
     w.SetFont(20, STYLE_PLAIN, FAMILY_MONOSPACE, "DejaVu Sans Mono");
-    w.DrawString(30, 356, "SetFont(20, STYLE_PLAIN, FAMILY_MONOSPACE, \"DejaVu Sans Mono\")");
+    w.DrawString(30, 356, "A face by name: \"DejaVu Sans Mono\", 20 px");
 
     // Boxes sized by GetStringSize.
     w.SetPen(DARKSLATEGRAY, 2);

@@ -70,6 +70,13 @@ void DrawField(window& w) {
     w.SetPen(MIDNIGHTBLUE, 0);
     w.SetBrush(MIDNIGHTBLUE);
     w.DrawRectangle(0, 0, kWidth, kHeight, FILLED, 0, 0);
+    // Small dots scattered by a fixed rule make a night sky.
+    w.SetPen(LIGHTSTEELBLUE, 0);
+    w.SetBrush(LIGHTSTEELBLUE);
+    for (int i = 0; i < 40; ++i) {
+        int x = (i * 97) % kWidth, y = kTop + (i * 53) % 360;
+        w.DrawRectangle(x, y, x + 2, y + 2, FILLED, 0, 0);
+    }
     w.SetPen(DARKSLATEBLUE, 0);
     w.SetBrush(DARKSLATEBLUE);
     for (int lane = 1; lane < kLanes; ++lane)
@@ -83,6 +90,9 @@ void DrawStars(window& w, const Game& game) {
     w.SetPen(ORANGE, 2);
     w.SetBrush(GOLD);
     for (const Star& star : game.stars) DrawCircle(w, LaneCentre(star.lane), star.y, 12);
+    w.SetPen(WHITE, 0);
+    w.SetBrush(LIGHTYELLOW);
+    for (const Star& star : game.stars) DrawCircle(w, LaneCentre(star.lane) - 4, star.y - 4, 3);
 }
 
 void DrawBasket(window& w, const Game& game) {
