@@ -74,7 +74,7 @@ void DrawField(window& w) {
     w.SetPen(LIGHTSTEELBLUE, 0);
     w.SetBrush(LIGHTSTEELBLUE);
     for (int i = 0; i < 40; ++i) {
-        int x = (i * 97) % kWidth, y = kTop + (i * 53) % 360;
+        int x = (i * 233) % kWidth, y = kTop + (i * i * 29 + i * 7) % 360;
         w.DrawRectangle(x, y, x + 2, y + 2, FILLED, 0, 0);
     }
     w.SetPen(DARKSLATEBLUE, 0);
