@@ -122,10 +122,9 @@ Covered CoveredPart(const Bitmap& to, int x, int y, const PixelRows& rows) {
 }
 
 // Mixes the rows, put at (x, y), into the part of the bitmap they cover; over
-// black instead of the bitmap's pixels when `overBlack`. Kept out of line so
-// that a transfer landing nowhere stays cheap.
-__attribute__((noinline)) void BlendCovered(Bitmap& to, int x, int y, const PixelRows& rows,
-                                            bool overBlack) {
+// black instead of the bitmap's pixels when `overBlack`. Kept out of line,
+// with the rows by value, so that a transfer landing nowhere stays cheap.
+__attribute__((noinline)) void BlendCovered(Bitmap& to, int x, int y, PixelRows rows, bool overBlack) {
     const Covered part = CoveredPart(to, x, y, rows);
     const std::size_t stride = std::size_t(rows.width) * 4;
     const std::size_t count = std::size_t(part.right - part.left);

@@ -131,8 +131,9 @@ void StretchBlock(Bitmap& target, const PixelRows& rows, const Span& across, con
 }
 
 // Puts rows at (x, y), clipped. Out of line, like the stretch below, so that
-// a transfer landing nowhere costs only its checks.
-__attribute__((noinline)) void PutClipped(Bitmap& to, int x, int y, const PixelRows& rows) {
+// a transfer landing nowhere costs only its checks; the rows come by value,
+// in registers, so that such a transfer stores nothing for this call.
+__attribute__((noinline)) void PutClipped(Bitmap& to, int x, int y, PixelRows rows) {
     Transfer t{x, y, 0, 0, rows.width, rows.height};
     if (!Clip(t, to, rows.width, rows.height)) return;
     for (Coord row = 0; row < t.height; ++row)

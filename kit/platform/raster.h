@@ -38,10 +38,16 @@ inline bool HasPixels(const PixelRows& rows) {
            rows.height <= kMaxRowsSide;
 }
 
-// True when rows put at (x, y) miss the bitmap entirely.
+// True when `length` positions from `at` miss the positions 0 to side - 1;
+// length and side at least 1. One unsigned test: the span's last position
+// (at + length - 1) hits exactly when it lies in 0 to side + length - 2.
+inline bool MissesSide(std::int64_t at, std::int64_t length, std::int64_t side) {
+    return std::uint64_t(at + length - 1) >= std::uint64_t(side + length - 1);
+}
+
+// True when rows put at (x, y) miss the bitmap entirely; both hold pixels.
 inline bool LandsOutside(const Bitmap& bitmap, int x, int y, const PixelRows& rows) {
-    return x >= bitmap.width || y >= bitmap.height || std::int64_t(x) + rows.width <= 0 ||
-           std::int64_t(y) + rows.height <= 0;
+    return MissesSide(x, rows.width, bitmap.width) || MissesSide(y, rows.height, bitmap.height);
 }
 
 // Flips red, green and blue of a pixel, keeping its unused byte.
