@@ -46,17 +46,12 @@ void CopyBlock(Bitmap& target, Bitmap& source, const Transfer& t) {
 inline std::uint32_t LoadPixel(const std::uint8_t* at) {
     std::uint32_t pixel;
     std::memcpy(&pixel, at, sizeof pixel);
-    return pixel & 0x00FFFFFFu;
+    return pixel & kColourMask;
 }
 
 // The start of row y of 32-bit rows.
 const std::uint8_t* RowOf(const PixelRows& rows, Coord y) {
     return rows.pixels + std::size_t(y) * std::size_t(rows.width) * 4;
-}
-
-// Copies `count` pixels from 32-bit rows into a bitmap row.
-void PutRow(std::uint32_t* to, const std::uint8_t* from, Coord count) {
-    for (Coord i = 0; i < count; ++i) to[i] = LoadPixel(from + 4 * i);
 }
 
 // The part of a scaled axis that lands inside the bitmap: `count` positions
@@ -136,8 +131,8 @@ void StretchBlock(Bitmap& target, const PixelRows& rows, const Span& across, con
 __attribute__((noinline)) void PutClipped(Bitmap& to, int x, int y, PixelRows rows) {
     Transfer t{x, y, 0, 0, rows.width, rows.height};
     if (!Clip(t, to, rows.width, rows.height)) return;
-    for (Coord row = 0; row < t.height; ++row)
-        PutRow(to.Row(int(t.y + row)) + t.x, RowOf(rows, t.sourceY + row) + 4 * t.sourceX, t.width);
+    CopyPixels({to.Row(int(t.y)) + t.x, std::size_t(to.width), RowOf(rows, t.sourceY) + 4 * t.sourceX,
+                std::size_t(rows.width), std::size_t(t.width), std::size_t(t.height)});
 }
 
 // Draws rows scaled into the clipped spans of the bitmap.

@@ -50,12 +50,25 @@ inline bool LandsOutside(const Bitmap& bitmap, int x, int y, const PixelRows& ro
     return MissesSide(x, rows.width, bitmap.width) || MissesSide(y, rows.height, bitmap.height);
 }
 
-// Flips red, green and blue of a pixel, keeping its unused byte.
-inline constexpr std::uint32_t kInvertMask = 0x00FFFFFFu;
+// Red, green and blue of a pixel: what an inversion flips and a copy keeps of
+// it, leaving or clearing its unused byte.
+inline constexpr std::uint32_t kColourMask = 0x00FFFFFFu;
 
 // Sets `count` pixels from `first` on to one value.
 void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel);
 // Flips red, green and blue of `count` pixels from `first` on.
 void InvertPixels(std::uint32_t* first, std::size_t count);
+// A block of pixels to copy from 32-bit rows into a bitmap: the first pixel
+// of each, how many pixels apart their rows start, and the block's size.
+struct PixelBlock {
+    std::uint32_t* to;
+    std::size_t toStride;
+    const std::uint8_t* from;
+    std::size_t fromStride;
+    std::size_t width, height;
+};
+// Copies the block, clearing each pixel's unused byte as every bitmap holds
+// it; the rows and the bitmap do not overlap.
+void CopyPixels(const PixelBlock& block);
 
 }  // namespace plat
