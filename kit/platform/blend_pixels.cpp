@@ -191,6 +191,10 @@ __attribute__((noinline)) void BlendCovered(Bitmap& to, int x, int y, PixelRows 
 // When the copy or the read-back fails, the mix is over black: a fresh bitmap
 // is black, and a buffer that was not read back is taken to be so too.
 unsigned BlendPixels(Surface* surface, int x, int y, const PixelRows& rows) {
+    if (LandsNowhere(surface, x, y, rows)) {
+        NoteDrawn(surface);
+        return kBlendAllStages;
+    }
     Bitmap* to = DrawTarget(surface);
     const unsigned copied = !ShouldFail(testing::Call::BlockCopy) && to ? kBlendCopied : 0u;
     const unsigned readBack = !ShouldFail(testing::Call::ReadPixels) ? kBlendReadBack : 0u;

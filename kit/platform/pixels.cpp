@@ -161,6 +161,10 @@ bool BlockCopy(Surface* target, int x, int y, int width, int height, Surface* so
 }
 
 int PutPixels(Surface* surface, int x, int y, const PixelRows& rows) {
+    if (LandsNowhere(surface, x, y, rows)) {
+        NoteDrawn(surface);
+        return rows.height;
+    }
     if (ShouldFail(testing::Call::PutPixels)) return 0;
     Bitmap* to = DrawTarget(surface);
     if (!to || !HasPixels(rows)) return 0;

@@ -50,6 +50,17 @@ inline bool LandsOutside(const Bitmap& bitmap, int x, int y, const PixelRows& ro
     return MissesSide(x, rows.width, bitmap.width) || MissesSide(y, rows.height, bitmap.height);
 }
 
+// True when putting rows at (x, y) can neither fail nor change a pixel: no
+// failure is set for tests, the surface has a bitmap to draw in, the rows hold
+// pixels and land wholly outside it. Such a transfer only counts as drawing;
+// tested first, it keeps the many pictures of a large level that fall outside
+// the window cheap.
+inline bool LandsNowhere(Surface* surface, int x, int y, const PixelRows& rows) {
+    if (__builtin_expect(anyCallFailing, false)) return false;
+    const Bitmap* to = DrawTarget(surface);
+    return to && HasPixels(rows) && LandsOutside(*to, x, y, rows);
+}
+
 // Red, green and blue of a pixel: what an inversion flips and a copy keeps of
 // it, leaving or clearing its unused byte.
 inline constexpr std::uint32_t kColourMask = 0x00FFFFFFu;
