@@ -35,8 +35,8 @@ LUMEN_WIDEST_VECTORS void InvertRun(std::uint32_t* first, std::size_t count) {
 // cleared; one call for all its rows, as a tile's rows are short.
 LUMEN_WIDEST_VECTORS void CopyRows(const PixelBlock& block) {
     for (std::size_t row = 0; row < block.height; ++row) {
-        std::uint32_t* __restrict to = block.to + row * block.toStride;
-        const std::uint8_t* __restrict from = block.from + row * block.fromStride * 4;
+        std::uint32_t* to = block.to + row * block.toStride;
+        const std::uint8_t* from = block.from + row * block.fromStride * 4;
         for (std::size_t i = 0; i < block.width; ++i) {
             std::uint32_t pixel;
             std::memcpy(&pixel, from + 4 * i, sizeof pixel);

@@ -78,8 +78,7 @@ struct PixelBlock {
     std::size_t fromStride;
     std::size_t width, height;
 };
-// Copies the block, clearing each pixel's unused byte as every bitmap holds
-// it; the rows and the bitmap do not overlap.
+// Copies the block, clearing each pixel's unused byte as every bitmap holds it.
 void CopyPixels(const PixelBlock& block);
 
 }  // namespace plat
