@@ -188,8 +188,8 @@ public:
     void Finalize() override {
         std::ostream& out = GetOutputStream();
         out << "\nFrame CPU times (medians when repeated) and ratios to each peer, same run:\n";
-        Compare(out, "40x20", "pixman");
-        Compare(out, "1000x100", "loops");
+        Compare(out, "40x20", "pixman", 0.8);
+        Compare(out, "1000x100", "loops", 1.0);
     }
 
 private:
@@ -206,8 +206,9 @@ private:
         timing = {rank, seconds * 1e6};
     }
 
-    // One line: the game's frame, each peer's and the ratio, the goal's peer marked.
-    void Compare(std::ostream& out, const std::string& size, const std::string& goalPeer) {
+    // One line: the game's frame, each peer's and the ratio, the goal's peer
+    // marked with the highest ratio the goal allows.
+    void Compare(std::ostream& out, const std::string& size, const std::string& goalPeer, double goal) {
         const Timing game = times["Frame/" + size + "/game"];
         if (game.rank == 0) return;
         char line[160];
@@ -216,8 +217,10 @@ private:
         for (const char* peer : {"pixman", "loops", "sdl"}) {
             const Timing other = times["Frame/" + size + "/" + peer];
             if (other.rank == 0) continue;
+            char mark[32] = "";
+            if (goalPeer == peer) std::snprintf(mark, sizeof mark, " (goal <= %.2f)", goal);
             std::snprintf(line, sizeof line, " | %s %9.1f us: x%.2f%s", peer, other.microseconds,
-                          game.microseconds / other.microseconds, goalPeer == peer ? " (goal <= 1.00)" : "");
+                          game.microseconds / other.microseconds, mark);
             out << line;
         }
         out << '\n';

@@ -46,8 +46,11 @@ void Level::DrawBackground() {
 
 // Column by column, every cell at its tile picture's own size; cells outside
 // the window are clipped by the kit. Drawing changes none of the level's
-// fields, so they are read once, not again after every call.
-void Level::DrawTiles() {
+// fields, so they are read once, not again after every call. Flattened: the
+// kit's quiet pump and its test for a picture landing outside the window then
+// run inside this loop (across files where the build optimises across them),
+// so an off-screen cell costs a few tests rather than a call with its frame.
+__attribute__((flatten)) void Level::DrawTiles() {
     window& target = win;
     const int columnCount = columns, rowCount = rows, left = offsetX, top = offsetY;
     const int across = tileWidth, down = tileHeight;

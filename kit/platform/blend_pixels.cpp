@@ -98,15 +98,58 @@ bool HasAvx2() {
 }
 #endif
 
-// Mixes one clipped row: as many pixels as possible several at a time, the rest one by one.
-void BlendRow(const std::uint8_t* from, std::uint32_t* to, std::size_t count) {
-    std::size_t done = 0;
-#if defined(__x86_64__)
-    if (HasAvx2()) done = BlendEights(from, to, count);
-    done += BlendFours(from + 4 * done, to + done, count - done);
-#endif
-    BlendEach(from + 4 * done, to + done, count - done);
+// Where a blend's rows lie: the first row's pixels in the picture and on the
+// bitmap, the distance from one row to the next in each, and how many pixels
+// and rows; over black instead of the bitmap's pixels when `overBlack`.
+struct BlendArea {
+    const std::uint8_t* from;
+    std::size_t fromStride;  // bytes
+    std::uint32_t* onto;
+    std::size_t ontoStride;  // pixels
+    std::size_t count;
+    std::int64_t rows;
+    bool overBlack;
+};
+
+// Row `row` of the area on the bitmap, made black first when the area asks for it.
+inline std::uint32_t* OntoRow(const BlendArea& area, std::int64_t row) {
+    std::uint32_t* onto = area.onto + std::size_t(row) * area.ontoStride;
+    if (area.overBlack) FillPixels(onto, area.count, 0);
+    return onto;
 }
+
+// Row `row` of the area in the picture.
+inline const std::uint8_t* FromRow(const BlendArea& area, std::int64_t row) {
+    return area.from + std::size_t(row) * area.fromStride;
+}
+
+// Mixes the area row by row, four pixels at a time where the processor allows,
+// the rest one by one.
+void BlendRows(const BlendArea& area) {
+    for (std::int64_t row = 0; row < area.rows; ++row) {
+        const std::uint8_t* from = FromRow(area, row);
+        std::uint32_t* onto = OntoRow(area, row);
+        std::size_t done = 0;
+#if defined(__x86_64__)
+        done = BlendFours(from, onto, area.count);
+#endif
+        BlendEach(from + 4 * done, onto + done, area.count - done);
+    }
+}
+
+#if defined(__x86_64__)
+// BlendRows eight pixels at a time first; one loop with no call for each row,
+// as a tile's rows are short.
+__attribute__((target("avx2"))) void BlendRowsWide(const BlendArea& area) {
+    for (std::int64_t row = 0; row < area.rows; ++row) {
+        const std::uint8_t* from = FromRow(area, row);
+        std::uint32_t* onto = OntoRow(area, row);
+        std::size_t done = BlendEights(from, onto, area.count);
+        done += BlendFours(from + 4 * done, onto + done, area.count - done);
+        BlendEach(from + 4 * done, onto + done, area.count - done);
+    }
+}
+#endif
 
 // A part of a bitmap: columns left to right, rows top to bottom, right and
 // bottom exclusive.
@@ -122,20 +165,22 @@ Covered CoveredPart(const Bitmap& to, int x, int y, const PixelRows& rows) {
 }
 
 // Mixes the rows, put at (x, y), into the part of the bitmap they cover; over
-// black instead of the bitmap's pixels when `overBlack`. Kept out of line so
-// that a transfer landing nowhere stays cheap.
-__attribute__((noinline)) void BlendCovered(Bitmap& to, int x, int y, const PixelRows& rows,
-                                            bool overBlack) {
+// black instead of the bitmap's pixels when `overBlack`. Kept out of line,
+// with the rows by value, so that a transfer landing nowhere stays cheap.
+__attribute__((noinline)) void BlendCovered(Bitmap& to, int x, int y, PixelRows rows, bool overBlack) {
     const Covered part = CoveredPart(to, x, y, rows);
-    const std::size_t stride = std::size_t(rows.width) * 4;
-    const std::size_t count = std::size_t(part.right - part.left);
-    for (std::int64_t row = part.top; row < part.bottom; ++row) {
-        const std::uint8_t* from =
-            rows.pixels + std::size_t(row - y) * stride + std::size_t(part.left - x) * 4;
-        std::uint32_t* onto = to.Row(int(row)) + part.left;
-        if (overBlack) FillPixels(onto, count, 0);
-        BlendRow(from, onto, count);
-    }
+    const std::size_t fromStride = std::size_t(rows.width) * 4;
+    const BlendArea area{rows.pixels + std::size_t(part.top - y) * fromStride + std::size_t(part.left - x) * 4,
+                         fromStride,
+                         to.Row(int(part.top)) + part.left,
+                         std::size_t(to.width),
+                         std::size_t(part.right - part.left),
+                         part.bottom - part.top,
+                         overBlack};
+#if defined(__x86_64__)
+    if (HasAvx2()) return BlendRowsWide(area);
+#endif
+    BlendRows(area);
 }
 
 }  // namespace
@@ -146,6 +191,10 @@ __attribute__((noinline)) void BlendCovered(Bitmap& to, int x, int y, const Pixe
 // When the copy or the read-back fails, the mix is over black: a fresh bitmap
 // is black, and a buffer that was not read back is taken to be so too.
 unsigned BlendPixels(Surface* surface, int x, int y, const PixelRows& rows) {
+    if (LandsNowhere(surface, x, y, rows)) {
+        NoteDrawn(surface);
+        return kBlendAllStages;
+    }
     Bitmap* to = DrawTarget(surface);
     const unsigned copied = !ShouldFail(testing::Call::BlockCopy) && to ? kBlendCopied : 0u;
     const unsigned readBack = !ShouldFail(testing::Call::ReadPixels) ? kBlendReadBack : 0u;

@@ -1,7 +1,9 @@
-// Runs of pixels set to one value or inverted, at the speed of memset: built
-// for the widest vector unit the processor has, chosen when the program loads,
-// and long runs written with the processor's string store.
+// Runs of pixels set to one value, inverted or copied from 32-bit rows, at
+// the speed of memset and memcpy: built for the widest vector unit the
+// processor has, chosen when the program loads, and long fills written with
+// the processor's string store.
 #include <algorithm>
+#include <cstring>
 
 #include "kit/platform/raster.h"
 
@@ -26,7 +28,21 @@ LUMEN_WIDEST_VECTORS void FillRun(std::uint32_t* first, std::size_t count, std::
 
 // Flips red, green and blue of a run of pixels.
 LUMEN_WIDEST_VECTORS void InvertRun(std::uint32_t* first, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) first[i] ^= kInvertMask;
+    for (std::size_t i = 0; i < count; ++i) first[i] ^= kColourMask;
+}
+
+// Copies a block of pixels from 32-bit rows, each with its unused byte
+// cleared; one call for all its rows, as a tile's rows are short.
+LUMEN_WIDEST_VECTORS void CopyRows(const PixelBlock& block) {
+    for (std::size_t row = 0; row < block.height; ++row) {
+        std::uint32_t* to = block.to + row * block.toStride;
+        const std::uint8_t* from = block.from + row * block.fromStride * 4;
+        for (std::size_t i = 0; i < block.width; ++i) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, from + 4 * i, sizeof pixel);
+            to[i] = pixel & kColourMask;
+        }
+    }
 }
 
 }  // namespace
@@ -42,5 +58,7 @@ void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel) {
 }
 
 void InvertPixels(std::uint32_t* first, std::size_t count) { InvertRun(first, count); }
+
+void CopyPixels(const PixelBlock& block) { CopyRows(block); }
 
 }  // namespace plat

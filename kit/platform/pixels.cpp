@@ -46,17 +46,12 @@ void CopyBlock(Bitmap& target, Bitmap& source, const Transfer& t) {
 inline std::uint32_t LoadPixel(const std::uint8_t* at) {
     std::uint32_t pixel;
     std::memcpy(&pixel, at, sizeof pixel);
-    return pixel & 0x00FFFFFFu;
+    return pixel & kColourMask;
 }
 
 // The start of row y of 32-bit rows.
 const std::uint8_t* RowOf(const PixelRows& rows, Coord y) {
     return rows.pixels + std::size_t(y) * std::size_t(rows.width) * 4;
-}
-
-// Copies `count` pixels from 32-bit rows into a bitmap row.
-void PutRow(std::uint32_t* to, const std::uint8_t* from, Coord count) {
-    for (Coord i = 0; i < count; ++i) to[i] = LoadPixel(from + 4 * i);
 }
 
 // The part of a scaled axis that lands inside the bitmap: `count` positions
@@ -131,12 +126,13 @@ void StretchBlock(Bitmap& target, const PixelRows& rows, const Span& across, con
 }
 
 // Puts rows at (x, y), clipped. Out of line, like the stretch below, so that
-// a transfer landing nowhere costs only its checks.
-__attribute__((noinline)) void PutClipped(Bitmap& to, int x, int y, const PixelRows& rows) {
+// a transfer landing nowhere costs only its checks; the rows come by value,
+// in registers, so that such a transfer stores nothing for this call.
+__attribute__((noinline)) void PutClipped(Bitmap& to, int x, int y, PixelRows rows) {
     Transfer t{x, y, 0, 0, rows.width, rows.height};
     if (!Clip(t, to, rows.width, rows.height)) return;
-    for (Coord row = 0; row < t.height; ++row)
-        PutRow(to.Row(int(t.y + row)) + t.x, RowOf(rows, t.sourceY + row) + 4 * t.sourceX, t.width);
+    CopyPixels({to.Row(int(t.y)) + t.x, std::size_t(to.width), RowOf(rows, t.sourceY) + 4 * t.sourceX,
+                std::size_t(rows.width), std::size_t(t.width), std::size_t(t.height)});
 }
 
 // Draws rows scaled into the clipped spans of the bitmap.
@@ -165,6 +161,10 @@ bool BlockCopy(Surface* target, int x, int y, int width, int height, Surface* so
 }
 
 int PutPixels(Surface* surface, int x, int y, const PixelRows& rows) {
+    if (LandsNowhere(surface, x, y, rows)) {
+        NoteDrawn(surface);
+        return rows.height;
+    }
     if (ShouldFail(testing::Call::PutPixels)) return 0;
     Bitmap* to = DrawTarget(surface);
     if (!to || !HasPixels(rows)) return 0;

@@ -38,18 +38,47 @@ inline bool HasPixels(const PixelRows& rows) {
            rows.height <= kMaxRowsSide;
 }
 
-// True when rows put at (x, y) miss the bitmap entirely.
-inline bool LandsOutside(const Bitmap& bitmap, int x, int y, const PixelRows& rows) {
-    return x >= bitmap.width || y >= bitmap.height || std::int64_t(x) + rows.width <= 0 ||
-           std::int64_t(y) + rows.height <= 0;
+// True when `length` positions from `at` miss the positions 0 to side - 1;
+// length and side at least 1. One unsigned test: the span's last position
+// (at + length - 1) hits exactly when it lies in 0 to side + length - 2.
+inline bool MissesSide(std::int64_t at, std::int64_t length, std::int64_t side) {
+    return std::uint64_t(at + length - 1) >= std::uint64_t(side + length - 1);
 }
 
-// Flips red, green and blue of a pixel, keeping its unused byte.
-inline constexpr std::uint32_t kInvertMask = 0x00FFFFFFu;
+// True when rows put at (x, y) miss the bitmap entirely; both hold pixels.
+inline bool LandsOutside(const Bitmap& bitmap, int x, int y, const PixelRows& rows) {
+    return MissesSide(x, rows.width, bitmap.width) || MissesSide(y, rows.height, bitmap.height);
+}
+
+// True when putting rows at (x, y) can neither fail nor change a pixel: no
+// failure is set for tests, the surface has a bitmap to draw in, the rows hold
+// pixels and land wholly outside it. Such a transfer only counts as drawing;
+// tested first, it keeps the many pictures of a large level that fall outside
+// the window cheap.
+inline bool LandsNowhere(Surface* surface, int x, int y, const PixelRows& rows) {
+    if (__builtin_expect(anyCallFailing, false)) return false;
+    const Bitmap* to = DrawTarget(surface);
+    return to && HasPixels(rows) && LandsOutside(*to, x, y, rows);
+}
+
+// Red, green and blue of a pixel: what an inversion flips and a copy keeps of
+// it, leaving or clearing its unused byte.
+inline constexpr std::uint32_t kColourMask = 0x00FFFFFFu;
 
 // Sets `count` pixels from `first` on to one value.
 void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel);
 // Flips red, green and blue of `count` pixels from `first` on.
 void InvertPixels(std::uint32_t* first, std::size_t count);
+// A block of pixels to copy from 32-bit rows into a bitmap: the first pixel
+// of each, how many pixels apart their rows start, and the block's size.
+struct PixelBlock {
+    std::uint32_t* to;
+    std::size_t toStride;
+    const std::uint8_t* from;
+    std::size_t fromStride;
+    std::size_t width, height;
+};
+// Copies the block, clearing each pixel's unused byte as every bitmap holds it.
+void CopyPixels(const PixelBlock& block);
 
 }  // namespace plat

@@ -39,11 +39,16 @@ void DeleteOwnedObject(plat::Object*& object, const char* failure) {
 }
 
 // Translates and dispatches a message the pump took. Out of line: most pumps
-// take none, and the drawing calls that pump stay lean.
-__attribute__((noinline)) void HandleMessage(const plat::Message& message) {
+// take none, and the drawing calls that pump stay lean. A copy, as handling
+// it may pump again (a closing window waits for a click).
+__attribute__((noinline)) void HandleMessage(const plat::Message message) {
     plat::TranslateMessage(message);
     plat::DispatchMessage(message);
 }
+
+// The record the pump's peeks fill in: the program pumps on one thread, and a
+// quiet pump, which fills in nothing, then stores nothing either.
+plat::Message pumped;
 
 }  // namespace
 
@@ -104,8 +109,7 @@ window::~window() {
 
 // Handles at most one pending message of this window; never waits for one.
 void window::PumpOneMessage() {
-    plat::Message message;
-    if (plat::PeekMessage(hwndWindow, message)) HandleMessage(message);
+    if (plat::PeekMessage(hwndWindow, pumped)) HandleMessage(pumped);
 }
 
 // Pumps, then sets the title bar text.

@@ -340,4 +340,29 @@ TEST_F(DrawImageTest, PumpsOneMessageFirst) {
     EXPECT_EQ(WindowTestAccess(*w).Keys().front().kind, KEY_ESCAPE);
 }
 
+// Each call handles exactly one of two pending messages, wherever the picture
+// lands: inside, partly outside, wholly outside on each side, scaled or not.
+TEST_F(DrawImageTest, PumpsOnceWhereverThePictureLands) {
+    struct Case {
+        ImageKind kind;
+        int x, y, width, height;
+    };
+    const Case cases[] = {{JPEG, 5, 5, -1, -1},    {PNG, 5, 5, -1, -1},     {JPEG, -1, 3, -1, -1},
+                          {JPEG, -2, 0, -1, -1},   {PNG, 640, 0, -1, -1},   {JPEG, 0, -1, -1, -1},
+                          {PNG, 0, 480, -1, -1},   {JPEG, 700, 900, 4, 4},  {PNG, -50, -50, 2, 1}};
+    plat::WindowHandle handle = WindowTestAccess(*w).Handle();
+    for (const Case& c : cases) {
+        image picture;
+        Make(picture, {0x80FF0000, 0xFF00FF00}, c.kind);
+        const std::size_t before = WindowTestAccess(*w).Keys().size();
+        desktop::Key(handle, SDL_KEYDOWN, SDLK_UP);  // keys without a character: one message each
+        desktop::Key(handle, SDL_KEYDOWN, SDLK_DOWN);
+        desktop::Deliver();
+        w->DrawImage(picture, c.x, c.y, c.width, c.height);
+        ASSERT_EQ(WindowTestAccess(*w).Keys().size(), before + 1) << c.kind << " at " << c.x << "," << c.y;
+        w->DrawImage(picture, c.x, c.y, c.width, c.height);
+        EXPECT_EQ(WindowTestAccess(*w).Keys().size(), before + 2) << c.kind << " at " << c.x << "," << c.y;
+    }
+}
+
 }  // namespace

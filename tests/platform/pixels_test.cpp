@@ -106,19 +106,36 @@ TEST(BlockCopy, OntoAWindowScreenShowsThePixels) {
     EXPECT_TRUE(DestroyWindow(window));
 }
 
+// Puts the picture at (x, y) on a fresh canvas of the background colour and
+// checks every pixel: the picture where it lands, the background elsewhere.
+void ExpectPut(const Picture& picture, int canvasWidth, int canvasHeight, int x, int y) {
+    Canvas canvas(canvasWidth, canvasHeight, 0x112233);
+    ASSERT_EQ(PutPixels(canvas.surface, x, y, picture.Rows()), picture.height);
+    for (int j = 0; j < canvasHeight; ++j)
+        for (int i = 0; i < canvasWidth; ++i) {
+            long long px = (long long)i - x, py = (long long)j - y;
+            bool covered = px >= 0 && px < picture.width && py >= 0 && py < picture.height;
+            ASSERT_EQ(canvas.At(i, j), covered ? picture.At(int(px), int(py)) : 0x112233u)
+                << picture.width << " wide at " << x << "," << y << ": " << i << "," << j;
+        }
+}
+
+// Inside, over each edge by one pixel or more, just outside each edge, far outside.
 TEST(PutPixels, CopiesRowsUnscaledAndClipped) {
     Picture picture(5, 4);
     for (auto at : {std::pair{2, 3}, std::pair{-2, -1}, std::pair{8, 6}, std::pair{-10, 0}, std::pair{INT_MAX, INT_MIN},
-                    std::pair{9, 7}, std::pair{-4, -3}, std::pair{10, 0}, std::pair{-5, 0}, std::pair{0, 8}, std::pair{0, -4}}) {
-        Canvas canvas(10, 8, 0x112233);
-        ASSERT_EQ(PutPixels(canvas.surface, at.first, at.second, picture.Rows()), 4);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 10; ++x) {
-                long long px = (long long)x - at.first, py = (long long)y - at.second;
-                bool covered = px >= 0 && px < 5 && py >= 0 && py < 4;
-                ASSERT_EQ(canvas.At(x, y), covered ? picture.At(int(px), int(py)) : 0x112233u)
-                    << at.first << "," << at.second << " at " << x << "," << y;
-            }
+                    std::pair{9, 7}, std::pair{-4, -3}, std::pair{10, 0}, std::pair{-5, 0}, std::pair{0, 8}, std::pair{0, -4}})
+        ExpectPut(picture, 10, 8, at.first, at.second);
+}
+
+// Every width from 1 to 37, so that runs copied 16, 8 and 4 pixels at a time
+// and one by one all occur, alone and together, whole and clipped.
+TEST(PutPixels, CopiesEveryWidthWholeAndClipped) {
+    for (int width = 1; width <= 37; ++width) {
+        Picture picture(width, 3);
+        for (auto at : {std::pair{1, 1}, std::pair{-3, 0}, std::pair{40 - width + 2, 2}, std::pair{-width, 0},
+                        std::pair{40, 1}})
+            ExpectPut(picture, 40, 5, at.first, at.second);
     }
 }
 
