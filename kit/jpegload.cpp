@@ -61,6 +61,17 @@ void ClearFourthBytes(std::uint8_t* row, std::size_t rowLength) {
     }
 }
 
+// Lets the library use what the budget leaves beside the picture in the
+// image's own layout (so both loaders accept the same files). A progressive
+// file needs its whole picture's coefficients at once; when they do not fit,
+// the library stops with its own error.
+void LimitDecoderMemory(jpeg_decompress_struct& info) {
+    const std::uint64_t picture = std::uint64_t(info.image_width) * info.image_height * 4;
+    const std::uint64_t floor = std::uint64_t(16) << 20;
+    const std::uint64_t left = picture < kDecoderMemoryBudget ? kDecoderMemoryBudget - picture : 0;
+    info.mem->max_memory_to_use = long(left > floor ? left : floor);
+}
+
 // Decodes the scanlines straight into the result rows, a few at a time.
 void ReadRowsDirectly(jpeg_decompress_struct& info, std::uint8_t* pixels, std::size_t rowLength,
                       PixelOrder order) {
@@ -129,7 +140,12 @@ std::uint8_t* ReadJpeg(std::FILE* file, std::uint16_t& widthOut, std::uint16_t& 
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
+    if (RefuseHugePicture(info.image_width, info.image_height, "jpegload")) {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
     ChooseOutputSpace(info, order);
+    LimitDecoderMemory(info);
     jpeg_start_decompress(&info);
     // The library refuses pictures over 65500 pixels, so the size fits.
     widthOut = std::uint16_t(info.output_width);

@@ -86,12 +86,18 @@ TEST_F(JpegLoadTest, EveryFourthByteIsZero) {
     for (std::size_t i = 3; i < bytes; i += 4) ASSERT_EQ(picture.Pixels()[i], 0) << i;
 }
 
+// A JPEG file with its frame header (baseline or progressive) claiming another size.
+std::string ClaimingSize(std::string bytes, std::uint16_t width, std::uint16_t height) {
+    std::size_t frame = bytes.find("\xFF\xC0");  // marker, length, precision, height, width
+    if (frame == std::string::npos) frame = bytes.find("\xFF\xC2");
+    if (frame != std::string::npos)
+        bytes.replace(frame + 5, 4, {char(height >> 8), char(height), char(width >> 8), char(width)});
+    return bytes;
+}
+
 // The sample with its frame header claiming a width of 65535 pixels.
 std::string SampleClaimingWidth65535() {
-    std::string bytes = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
-    const std::size_t frame = bytes.find("\xFF\xC0");  // marker, length, precision, height, width
-    if (frame != std::string::npos) bytes.replace(frame + 7, 2, "\xFF\xFF");
-    return bytes;
+    return ClaimingSize(imagetest::ReadFile(kJpegSamples + "testorig.jpg"), 65535, 149);
 }
 
 // Files the decoder cannot decode: its message on stderr, one report, an empty
@@ -134,6 +140,42 @@ TEST_F(JpegLoadTest, TruncatedFileLoadsWithTheLibrarysWarning) {
     // The top rows were in the file and decode as in the whole file.
     image full(kJpegSamples + "testorig.jpg", JPEG);
     EXPECT_TRUE(std::equal(full.Pixels(), full.Pixels() + 227 * 4 * 8, picture.Pixels()));
+}
+
+// The sample claiming a larger size, cut off after its first bytes of data
+// (639 bytes in all): it declares more pixels than a picture may have.
+TEST_F(JpegLoadTest, TruncatedFileClaimingTooManyPixelsIsRefusedAfterTheHeader) {
+    const std::string sample = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
+    const std::size_t scan = sample.find("\xFF\xDA");
+    ASSERT_LT(scan, 639u);
+    for (auto [width, height] : {std::pair{65500, 65500}, std::pair{8193, 8192}}) {
+        imagetest::WriteFile("huge.jpg", ClaimingSize(sample, width, height).substr(0, 639));
+        image picture;
+        OpenCapturingDiagnostics(picture, "huge.jpg");
+        EXPECT_FALSE(picture.IsLoaded());
+        std::uint16_t w = 0, h = 0;
+        EXPECT_EQ(jpegload("huge.jpg", w, h), nullptr);
+        const std::string report = "USER: The image has more than 67108864 pixels in jpegload!";
+        EXPECT_EQ(LogLines(), std::vector<std::string>(2, report)) << width << "x" << height;
+        imagetest::fs::remove(kErrorLogFile);
+    }
+}
+
+// A progressive file keeps every coefficient of the picture while it reads;
+// one whose coefficients and picture would pass the memory budget is refused
+// by the library, with its message and one report.
+TEST_F(JpegLoadTest, ProgressiveFileOverTheMemoryBudgetIsRefused) {
+    ASSERT_EQ(std::system(("convert " + Quoted(kJpegSamples + "testorig.ppm") +
+                           " -interlace Plane -sampling-factor 1x1 progressive.jpg")
+                              .c_str()),
+              0);
+    const std::string sample = imagetest::ReadFile("progressive.jpg");
+    imagetest::WriteFile("large.jpg", ClaimingSize(sample, 8192, 8192).substr(0, 2000));
+    image picture;
+    OpenCapturingDiagnostics(picture, "large.jpg");
+    EXPECT_FALSE(picture.IsLoaded());
+    EXPECT_NE(diagnostics.find("Backing store not supported"), std::string::npos) << diagnostics;
+    EXPECT_EQ(LogLines(), std::vector<std::string>{kRefusedLine});
 }
 
 // Converts the original with ImageMagick and checks the colour space it wrote.
