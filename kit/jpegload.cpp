@@ -13,6 +13,7 @@
 #include "kit/error.h"
 #include "kit/image.h"
 #include "kit/image_decode.h"
+#include "kit/jpeg_early_end.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "pixels are handled as 32-bit words with blue in the low byte");
@@ -72,13 +73,18 @@ void LimitDecoderMemory(jpeg_decompress_struct& info) {
     info.mem->max_memory_to_use = long(left > floor ? left : floor);
 }
 
-// Decodes the scanlines straight into the result rows, a few at a time.
-void ReadRowsDirectly(jpeg_decompress_struct& info, std::uint8_t* pixels, std::size_t rowLength,
-                      PixelOrder order) {
+// Decodes the scanlines straight into the result rows, a few at a time; true
+// when the file ended early and its last rows were copied, not decoded.
+bool ReadRowsDirectly(jpeg_decompress_struct& info, EarlyEndWatch& watch, std::uint8_t* pixels,
+                      std::size_t rowLength, PixelOrder order) {
     constexpr JDIMENSION kBatch = 16;
     JSAMPROW rows[kBatch];
     // The file source never suspends, so every call yields at least one row.
     while (info.output_scanline < info.output_height) {
+        if (watch.RestRepeatsLastRow(pixels, rowLength)) {
+            watch.CopyLastRowDown(pixels, rowLength);
+            return true;
+        }
         JDIMENSION first = info.output_scanline;
         JDIMENSION count =
             info.output_height - first < kBatch ? info.output_height - first : kBatch;
@@ -87,6 +93,7 @@ void ReadRowsDirectly(jpeg_decompress_struct& info, std::uint8_t* pixels, std::s
         if (order == PixelOrder::DrawingOrder)
             for (JDIMENSION i = 0; i < read; ++i) ClearFourthBytes(rows[i], rowLength);
     }
+    return false;
 }
 
 // Turns one row of CMYK samples into red, green and blue in the given order.
@@ -110,16 +117,22 @@ void ConvertCmykRow(const JSAMPLE* cmyk, std::uint8_t* out, JDIMENSION width, bo
     }
 }
 
-// Decodes CMYK scanlines through the library's row buffer, converting each.
-void ReadCmykRows(jpeg_decompress_struct& info, std::uint8_t* pixels, std::size_t rowLength,
-                  PixelOrder order) {
+// Decodes CMYK scanlines through the library's row buffer, converting each;
+// true as for ReadRowsDirectly.
+bool ReadCmykRows(jpeg_decompress_struct& info, EarlyEndWatch& watch, std::uint8_t* pixels,
+                  std::size_t rowLength, PixelOrder order) {
     JSAMPARRAY buffer = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
                                                   JPOOL_IMAGE, info.output_width * 4, 1);
     while (info.output_scanline < info.output_height) {
+        if (watch.RestRepeatsLastRow(pixels, rowLength)) {
+            watch.CopyLastRowDown(pixels, rowLength);
+            return true;
+        }
         std::uint8_t* out = pixels + info.output_scanline * rowLength;
         jpeg_read_scanlines(&info, buffer, 1);
         ConvertCmykRow(buffer[0], out, info.output_width, info.saw_Adobe_marker, order);
     }
+    return false;
 }
 
 // Decodes the open file; null after a report. The library's fatal errors come
@@ -159,11 +172,11 @@ std::uint8_t* ReadJpeg(std::FILE* file, std::uint16_t& widthOut, std::uint16_t& 
                                  : "Could not allocated enough temporary storage in jpegload!");
         return nullptr;
     }
-    if (IsCmyk(info))
-        ReadCmykRows(info, pixels, rowLength, order);
-    else
-        ReadRowsDirectly(info, pixels, rowLength, order);
-    jpeg_finish_decompress(&info);
+    EarlyEndWatch watch(info, file);
+    const bool copiedToEnd = IsCmyk(info) ? ReadCmykRows(info, watch, pixels, rowLength, order)
+                                          : ReadRowsDirectly(info, watch, pixels, rowLength, order);
+    // Finishing reads what follows the last row; a file that ended has nothing there.
+    if (!copiedToEnd) jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return pixels;
 }

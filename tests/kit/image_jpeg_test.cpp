@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <jpeglib.h>
 
 #include "image_test_support.h"
 #include "kit/image.h"
@@ -140,6 +143,45 @@ TEST_F(JpegLoadTest, TruncatedFileLoadsWithTheLibrarysWarning) {
     // The top rows were in the file and decode as in the whole file.
     image full(kJpegSamples + "testorig.jpg", JPEG);
     EXPECT_TRUE(std::equal(full.Pixels(), full.Pixels() + 227 * 4 * 8, picture.Pixels()));
+}
+
+// What the library itself makes of a file, every row decoded: blue, green,
+// red, 0 (its warnings silenced).
+std::vector<std::uint8_t> DecodeEveryRow(const std::string& path) {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    errors.emit_message = [](j_common_ptr, int) {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&info);
+    std::vector<std::uint8_t> pixels(std::size_t(info.output_width) * info.output_height * 4);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + std::size_t(info.output_scanline) * info.output_width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+    return pixels;
+}
+
+// Below the last data of a file that ends early, the loader copies the rows
+// the library would decode from nothing; they come out exactly the same.
+TEST_F(JpegLoadTest, TruncatedFileHasExactlyTheLibrarysRows) {
+    const std::string whole = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
+    for (std::size_t size : {std::size_t(700), whole.size() / 4, whole.size() / 2}) {
+        imagetest::WriteFile("cut.jpg", whole.substr(0, size));
+        image picture;
+        OpenCapturingDiagnostics(picture, "cut.jpg");
+        ASSERT_TRUE(picture.IsLoaded()) << size;
+        std::vector<std::uint8_t> expected = DecodeEveryRow("cut.jpg");
+        ASSERT_EQ(expected.size(), std::size_t(picture.Width()) * picture.Height() * 4);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), picture.Pixels())) << size;
+    }
 }
 
 // The sample claiming a larger size, cut off after its first bytes of data
