@@ -14,6 +14,7 @@
 #include "kit/image.h"
 #include "kit/image_decode.h"
 #include "kit/jpeg_early_end.h"
+#include "kit/jpeg_scan_budget.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "pixels are handled as 32-bit words with blue in the low byte");
@@ -159,6 +160,7 @@ std::uint8_t* ReadJpeg(std::FILE* file, std::uint16_t& widthOut, std::uint16_t& 
     }
     ChooseOutputSpace(info, order);
     LimitDecoderMemory(info);
+    ScanBudget scanBudget(info);
     jpeg_start_decompress(&info);
     // The library refuses pictures over 65500 pixels, so the size fits.
     widthOut = std::uint16_t(info.output_width);

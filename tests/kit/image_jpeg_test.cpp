@@ -220,6 +220,30 @@ TEST_F(JpegLoadTest, ProgressiveFileOverTheMemoryBudgetIsRefused) {
     EXPECT_EQ(LogLines(), std::vector<std::string>{kRefusedLine});
 }
 
+// The progressive sample as ImageMagick writes it, and the same with its last
+// scan repeated: each repeat walks the coefficients again, and 200 of them are
+// more than a picture of its size may ask for.
+TEST_F(JpegLoadTest, ProgressiveFileWithEndlessScansIsRefused) {
+    ASSERT_EQ(std::system(("convert " + Quoted(kJpegSamples + "testorig.ppm") +
+                           " -interlace Plane progressive.jpg")
+                              .c_str()),
+              0);
+    const std::string sample = imagetest::ReadFile("progressive.jpg");
+    const std::size_t lastScan = sample.rfind("\xFF\xDA");
+    ASSERT_NE(lastScan, std::string::npos);
+    std::string repeats;
+    for (int i = 0; i < 200; ++i) repeats += sample.substr(lastScan, sample.size() - 2 - lastScan);
+    imagetest::WriteFile("endless.jpg", sample.substr(0, sample.size() - 2) + repeats + "\xFF\xD9");
+    image picture;
+    OpenCapturingDiagnostics(picture, "progressive.jpg");
+    EXPECT_TRUE(picture.IsLoaded());
+    OpenCapturingDiagnostics(picture, "endless.jpg");
+    EXPECT_FALSE(picture.IsLoaded());
+    EXPECT_NE(diagnostics.find("Too many scans for a picture of this size"), std::string::npos)
+        << diagnostics;
+    EXPECT_EQ(LogLines(), std::vector<std::string>{kRefusedLine});
+}
+
 // Converts the original with ImageMagick and checks the colour space it wrote.
 std::string ConvertOriginal(const std::string& options, const std::string& out,
                             const std::string& expectedSpace) {
