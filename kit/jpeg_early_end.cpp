@@ -33,3 +33,9 @@ void EarlyEndWatch::CopyLastRowDown(std::uint8_t* pixels, std::size_t rowLength)
     for (JDIMENSION row = info.output_scanline; row < info.output_height; ++row)
         std::memcpy(pixels + std::size_t(row) * rowLength, last, rowLength);
 }
+
+bool EarlyEndWatch::CopiedRest(std::uint8_t* pixels, std::size_t rowLength) {
+    if (!RestRepeatsLastRow(pixels, rowLength)) return false;
+    CopyLastRowDown(pixels, rowLength);
+    return true;
+}

@@ -14,14 +14,15 @@ class EarlyEndWatch {
 public:
     EarlyEndWatch(jpeg_decompress_struct& info, std::FILE* file);
 
-    // True when the rows from the next one on are copies of the last row
-    // decoded into pixels (rows of rowLength bytes, top first).
-    bool RestRepeatsLastRow(const std::uint8_t* pixels, std::size_t rowLength);
-    // Fills the rows from the next one to the bottom with the last decoded row.
-    void CopyLastRowDown(std::uint8_t* pixels, std::size_t rowLength) const;
+    // When the rows from the next one on would be copies of the last row
+    // decoded into pixels (rows of rowLength bytes, top first), copies it into
+    // every one of them and returns true; the decoding is then done.
+    bool CopiedRest(std::uint8_t* pixels, std::size_t rowLength);
 
 private:
     bool SourceUsedUp() const;
+    bool RestRepeatsLastRow(const std::uint8_t* pixels, std::size_t rowLength);
+    void CopyLastRowDown(std::uint8_t* pixels, std::size_t rowLength) const;
 
     jpeg_decompress_struct& info;
     std::FILE* file;

@@ -82,10 +82,7 @@ bool ReadRowsDirectly(jpeg_decompress_struct& info, EarlyEndWatch& watch, std::u
     JSAMPROW rows[kBatch];
     // The file source never suspends, so every call yields at least one row.
     while (info.output_scanline < info.output_height) {
-        if (watch.RestRepeatsLastRow(pixels, rowLength)) {
-            watch.CopyLastRowDown(pixels, rowLength);
-            return true;
-        }
+        if (watch.CopiedRest(pixels, rowLength)) return true;
         JDIMENSION first = info.output_scanline;
         JDIMENSION count =
             info.output_height - first < kBatch ? info.output_height - first : kBatch;
@@ -125,10 +122,7 @@ bool ReadCmykRows(jpeg_decompress_struct& info, EarlyEndWatch& watch, std::uint8
     JSAMPARRAY buffer = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
                                                   JPOOL_IMAGE, info.output_width * 4, 1);
     while (info.output_scanline < info.output_height) {
-        if (watch.RestRepeatsLastRow(pixels, rowLength)) {
-            watch.CopyLastRowDown(pixels, rowLength);
-            return true;
-        }
+        if (watch.CopiedRest(pixels, rowLength)) return true;
         std::uint8_t* out = pixels + info.output_scanline * rowLength;
         jpeg_read_scanlines(&info, buffer, 1);
         ConvertCmykRow(buffer[0], out, info.output_width, info.saw_Adobe_marker, order);

@@ -19,8 +19,8 @@ const char* const kInfrastructureMessage =
     "Could not create the necessary infrastructure to load the image in pngload!";
 const char* const kRowStorageMessage = "Could not allocated enough temporary storge in pngload!";
 constexpr png_uint_32 kLargestSide = 65535;
-// Beside the picture's own chunks the library holds one chunk's data at a
-// time, this large at most (decompressed); a longer chunk ends the reading.
+// Beside the picture data the library holds one chunk's data at a time, this
+// large at most (decompressed); it passes a longer chunk over with a warning.
 constexpr png_alloc_size_t kLargestChunk = 8000000;
 // Chunks the library would keep until the end: text and suggested palettes,
 // which we never use, are passed over instead; at most this many others are kept.
