@@ -44,3 +44,10 @@ void image::Open(const char* fileName, ImageKind newKind) {
 void image::Open(std::string fileName, ImageKind newKind) { Open(fileName.c_str(), newKind); }
 
 bool image::IsLoaded() { return pixelData != nullptr; }
+
+// Shared by both loaders, so the refusal reads the same for either kind.
+bool RefuseHugePicture(std::uint64_t width, std::uint64_t height, const char* loader) {
+    if (width * height <= kLargestPictureArea) return false;
+    error(USER, std::string("The image has more than 67108864 pixels in ") + loader + "!");
+    return true;
+}

@@ -19,6 +19,18 @@ enum class PixelOrder {
 inline constexpr const char* kOpenStorageMessage =
     "Could not allocate enough memory for temporary storage in image Open!";
 
+// The most pixels a picture may have (8192 by 8192, or as many in another
+// shape): a larger one is refused after its header, before anything is allocated.
+inline constexpr std::uint64_t kLargestPictureArea = std::uint64_t(1) << 26;
+
+// What one picture may cost in all: the result plus what the decoder keeps
+// beside it (libjpeg's coefficient buffers for progressive files).
+inline constexpr std::uint64_t kDecoderMemoryBudget = std::uint64_t(272) << 20;
+
+// True, after one USER report naming the loader, when width by height is
+// more pixels than a picture may have.
+bool RefuseHugePicture(std::uint64_t width, std::uint64_t height, const char* loader);
+
 // Each returns a new[] buffer of widthOut * heightOut pixels, or null after
 // one report. widthOut and heightOut may be set even when decoding fails.
 std::uint8_t* DecodeJpeg(const char* fileName, std::uint16_t& widthOut, std::uint16_t& heightOut,

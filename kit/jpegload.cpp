@@ -13,6 +13,8 @@
 #include "kit/error.h"
 #include "kit/image.h"
 #include "kit/image_decode.h"
+#include "kit/jpeg_early_end.h"
+#include "kit/jpeg_scan_budget.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "pixels are handled as 32-bit words with blue in the low byte");
@@ -61,13 +63,26 @@ void ClearFourthBytes(std::uint8_t* row, std::size_t rowLength) {
     }
 }
 
-// Decodes the scanlines straight into the result rows, a few at a time.
-void ReadRowsDirectly(jpeg_decompress_struct& info, std::uint8_t* pixels, std::size_t rowLength,
-                      PixelOrder order) {
+// Lets the library use what the budget leaves beside the picture in the
+// image's own layout (so both loaders accept the same files). A progressive
+// file needs its whole picture's coefficients at once; when they do not fit,
+// the library stops with its own error.
+void LimitDecoderMemory(jpeg_decompress_struct& info) {
+    const std::uint64_t picture = std::uint64_t(info.image_width) * info.image_height * 4;
+    const std::uint64_t floor = std::uint64_t(16) << 20;
+    const std::uint64_t left = picture < kDecoderMemoryBudget ? kDecoderMemoryBudget - picture : 0;
+    info.mem->max_memory_to_use = long(left > floor ? left : floor);
+}
+
+// Decodes the scanlines straight into the result rows, a few at a time; true
+// when the file ended early and its last rows were copied, not decoded.
+bool ReadRowsDirectly(jpeg_decompress_struct& info, EarlyEndWatch& watch, std::uint8_t* pixels,
+                      std::size_t rowLength, PixelOrder order) {
     constexpr JDIMENSION kBatch = 16;
     JSAMPROW rows[kBatch];
     // The file source never suspends, so every call yields at least one row.
     while (info.output_scanline < info.output_height) {
+        if (watch.CopiedRest(pixels, rowLength)) return true;
         JDIMENSION first = info.output_scanline;
         JDIMENSION count =
             info.output_height - first < kBatch ? info.output_height - first : kBatch;
@@ -76,6 +91,7 @@ void ReadRowsDirectly(jpeg_decompress_struct& info, std::uint8_t* pixels, std::s
         if (order == PixelOrder::DrawingOrder)
             for (JDIMENSION i = 0; i < read; ++i) ClearFourthBytes(rows[i], rowLength);
     }
+    return false;
 }
 
 // Turns one row of CMYK samples into red, green and blue in the given order.
@@ -99,16 +115,19 @@ void ConvertCmykRow(const JSAMPLE* cmyk, std::uint8_t* out, JDIMENSION width, bo
     }
 }
 
-// Decodes CMYK scanlines through the library's row buffer, converting each.
-void ReadCmykRows(jpeg_decompress_struct& info, std::uint8_t* pixels, std::size_t rowLength,
-                  PixelOrder order) {
+// Decodes CMYK scanlines through the library's row buffer, converting each;
+// true as for ReadRowsDirectly.
+bool ReadCmykRows(jpeg_decompress_struct& info, EarlyEndWatch& watch, std::uint8_t* pixels,
+                  std::size_t rowLength, PixelOrder order) {
     JSAMPARRAY buffer = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
                                                   JPOOL_IMAGE, info.output_width * 4, 1);
     while (info.output_scanline < info.output_height) {
+        if (watch.CopiedRest(pixels, rowLength)) return true;
         std::uint8_t* out = pixels + info.output_scanline * rowLength;
         jpeg_read_scanlines(&info, buffer, 1);
         ConvertCmykRow(buffer[0], out, info.output_width, info.saw_Adobe_marker, order);
     }
+    return false;
 }
 
 // Decodes the open file; null after a report. The library's fatal errors come
@@ -129,7 +148,13 @@ std::uint8_t* ReadJpeg(std::FILE* file, std::uint16_t& widthOut, std::uint16_t& 
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
+    if (RefuseHugePicture(info.image_width, info.image_height, "jpegload")) {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
     ChooseOutputSpace(info, order);
+    LimitDecoderMemory(info);
+    ScanBudget scanBudget(info);
     jpeg_start_decompress(&info);
     // The library refuses pictures over 65500 pixels, so the size fits.
     widthOut = std::uint16_t(info.output_width);
@@ -143,11 +168,11 @@ std::uint8_t* ReadJpeg(std::FILE* file, std::uint16_t& widthOut, std::uint16_t& 
                                  : "Could not allocated enough temporary storage in jpegload!");
         return nullptr;
     }
-    if (IsCmyk(info))
-        ReadCmykRows(info, pixels, rowLength, order);
-    else
-        ReadRowsDirectly(info, pixels, rowLength, order);
-    jpeg_finish_decompress(&info);
+    EarlyEndWatch watch(info, file);
+    const bool copiedToEnd = IsCmyk(info) ? ReadCmykRows(info, watch, pixels, rowLength, order)
+                                          : ReadRowsDirectly(info, watch, pixels, rowLength, order);
+    // Finishing reads what follows the last row; a file that ended has nothing there.
+    if (!copiedToEnd) jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return pixels;
 }

@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -18,6 +19,48 @@ const char* const kInfrastructureMessage =
     "Could not create the necessary infrastructure to load the image in pngload!";
 const char* const kRowStorageMessage = "Could not allocated enough temporary storge in pngload!";
 constexpr png_uint_32 kLargestSide = 65535;
+// Beside the picture data the library holds one chunk's data at a time, this
+// large at most (decompressed); it passes a longer chunk over with a warning.
+constexpr png_alloc_size_t kLargestChunk = 8000000;
+// Chunks the library would keep until the end: text and suggested palettes,
+// which we never use, are passed over instead; at most this many others are kept.
+constexpr png_byte kChunksPassedOver[] = "tEXt\0zTXt\0iTXt\0sPLT";
+constexpr png_uint_32 kChunksKept = 16;
+
+// The size the file's header chunk declares, read ahead of the library so that
+// a picture too large is refused before the library reads or allocates
+// anything for it. False when the file does not start with a header chunk
+// (the library then refuses it itself). The file is left at its start.
+bool PeekDeclaredSize(std::FILE* file, png_uint_32& width, png_uint_32& height) {
+    png_byte start[24];  // signature, chunk length, chunk type, width, height
+    const bool complete = std::fread(start, 1, sizeof start, file) == sizeof start;
+    std::rewind(file);
+    if (!complete || png_sig_cmp(start, 0, 8) != 0 || std::memcmp(start + 12, "IHDR", 4) != 0)
+        return false;
+    width = png_get_uint_32(start + 16);
+    height = png_get_uint_32(start + 20);
+    return true;
+}
+
+// True, after one report, when the declared size is more than we load.
+bool RefuseDeclaredSize(std::FILE* file) {
+    png_uint_32 width = 0, height = 0;
+    if (!PeekDeclaredSize(file, width, height)) return false;
+    if (width > kLargestSide || height > kLargestSide) {
+        error(USER, "The image is wider or taller than 65535 pixels in pngload!");
+        return true;
+    }
+    return RefuseHugePicture(width, height, "pngload");
+}
+
+// The library's own limits, in case its reading goes where our check did not.
+void LimitLibrary(png_structp png) {
+    png_set_user_limits(png, kLargestSide, kLargestSide);
+    png_set_chunk_malloc_max(png, kLargestChunk);
+    png_set_chunk_cache_max(png, kChunksKept);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kChunksPassedOver,
+                                sizeof kChunksPassedOver / 5);
+}
 
 // Asks the library for 8-bit red, green, blue and alpha (or 255), decided on
 // the header's bit depth and colour type; blue first for the drawing order.
@@ -61,14 +104,10 @@ std::uint8_t* ReadPng(std::FILE* file, std::uint16_t& widthOut, std::uint16_t& h
     }
     png_init_io(png, file);
     png_set_sig_bytes(png, 0);
+    LimitLibrary(png);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (width > kLargestSide || height > kLargestSide) {
-        png_destroy_read_struct(&png, &info, &endInfo);
-        error(USER, "The image is wider or taller than 65535 pixels in pngload!");
-        return nullptr;
-    }
     RequestFourBytePixels(png, info, order);
     png_read_update_info(png, info);
     const std::size_t rowLength = png_get_rowbytes(png, info);
@@ -109,7 +148,8 @@ std::uint8_t* DecodePng(const char* fileName, std::uint16_t& widthOut, std::uint
               std::string("Cannot open the specified image,") + fileName + ", in pngload!");
         return nullptr;
     }
-    std::uint8_t* pixels = ReadPng(file, widthOut, heightOut, order);
+    std::uint8_t* pixels =
+        RefuseDeclaredSize(file) ? nullptr : ReadPng(file, widthOut, heightOut, order);
     std::fclose(file);
     return pixels;
 }

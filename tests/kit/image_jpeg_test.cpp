@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <jpeglib.h>
 
 #include "image_test_support.h"
 #include "kit/image.h"
@@ -86,12 +89,18 @@ TEST_F(JpegLoadTest, EveryFourthByteIsZero) {
     for (std::size_t i = 3; i < bytes; i += 4) ASSERT_EQ(picture.Pixels()[i], 0) << i;
 }
 
+// A JPEG file with its frame header (baseline or progressive) claiming another size.
+std::string ClaimingSize(std::string bytes, std::uint16_t width, std::uint16_t height) {
+    std::size_t frame = bytes.find("\xFF\xC0");  // marker, length, precision, height, width
+    if (frame == std::string::npos) frame = bytes.find("\xFF\xC2");
+    if (frame != std::string::npos)
+        bytes.replace(frame + 5, 4, {char(height >> 8), char(height), char(width >> 8), char(width)});
+    return bytes;
+}
+
 // The sample with its frame header claiming a width of 65535 pixels.
 std::string SampleClaimingWidth65535() {
-    std::string bytes = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
-    const std::size_t frame = bytes.find("\xFF\xC0");  // marker, length, precision, height, width
-    if (frame != std::string::npos) bytes.replace(frame + 7, 2, "\xFF\xFF");
-    return bytes;
+    return ClaimingSize(imagetest::ReadFile(kJpegSamples + "testorig.jpg"), 65535, 149);
 }
 
 // Files the decoder cannot decode: its message on stderr, one report, an empty
@@ -134,6 +143,105 @@ TEST_F(JpegLoadTest, TruncatedFileLoadsWithTheLibrarysWarning) {
     // The top rows were in the file and decode as in the whole file.
     image full(kJpegSamples + "testorig.jpg", JPEG);
     EXPECT_TRUE(std::equal(full.Pixels(), full.Pixels() + 227 * 4 * 8, picture.Pixels()));
+}
+
+// What the library itself makes of a file, every row decoded: blue, green,
+// red, 0 (its warnings silenced).
+std::vector<std::uint8_t> DecodeEveryRow(const std::string& path) {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    errors.emit_message = [](j_common_ptr, int) {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&info);
+    std::vector<std::uint8_t> pixels(std::size_t(info.output_width) * info.output_height * 4);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + std::size_t(info.output_scanline) * info.output_width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+    return pixels;
+}
+
+// Below the last data of a file that ends early, the loader copies the rows
+// the library would decode from nothing; they come out exactly the same.
+TEST_F(JpegLoadTest, TruncatedFileHasExactlyTheLibrarysRows) {
+    const std::string whole = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
+    for (std::size_t size : {std::size_t(700), whole.size() / 4, whole.size() / 2}) {
+        imagetest::WriteFile("cut.jpg", whole.substr(0, size));
+        image picture;
+        OpenCapturingDiagnostics(picture, "cut.jpg");
+        ASSERT_TRUE(picture.IsLoaded()) << size;
+        std::vector<std::uint8_t> expected = DecodeEveryRow("cut.jpg");
+        ASSERT_EQ(expected.size(), std::size_t(picture.Width()) * picture.Height() * 4);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), picture.Pixels())) << size;
+    }
+}
+
+// The sample claiming a larger size, cut off after its first bytes of data
+// (639 bytes in all): it declares more pixels than a picture may have.
+TEST_F(JpegLoadTest, TruncatedFileClaimingTooManyPixelsIsRefusedAfterTheHeader) {
+    const std::string sample = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
+    const std::size_t scan = sample.find("\xFF\xDA");
+    ASSERT_LT(scan, 639u);
+    for (auto [width, height] : {std::pair{65500, 65500}, std::pair{8193, 8192}}) {
+        imagetest::WriteFile("huge.jpg", ClaimingSize(sample, width, height).substr(0, 639));
+        image picture;
+        OpenCapturingDiagnostics(picture, "huge.jpg");
+        EXPECT_FALSE(picture.IsLoaded());
+        std::uint16_t w = 0, h = 0;
+        EXPECT_EQ(jpegload("huge.jpg", w, h), nullptr);
+        const std::string report = "USER: The image has more than 67108864 pixels in jpegload!";
+        EXPECT_EQ(LogLines(), std::vector<std::string>(2, report)) << width << "x" << height;
+        imagetest::fs::remove(kErrorLogFile);
+    }
+}
+
+// A progressive file keeps every coefficient of the picture while it reads;
+// one whose coefficients and picture would pass the memory budget is refused
+// by the library, with its message and one report.
+TEST_F(JpegLoadTest, ProgressiveFileOverTheMemoryBudgetIsRefused) {
+    ASSERT_EQ(std::system(("convert " + Quoted(kJpegSamples + "testorig.ppm") +
+                           " -interlace Plane -sampling-factor 1x1 progressive.jpg")
+                              .c_str()),
+              0);
+    const std::string sample = imagetest::ReadFile("progressive.jpg");
+    imagetest::WriteFile("large.jpg", ClaimingSize(sample, 8192, 8192).substr(0, 2000));
+    image picture;
+    OpenCapturingDiagnostics(picture, "large.jpg");
+    EXPECT_FALSE(picture.IsLoaded());
+    EXPECT_NE(diagnostics.find("Backing store not supported"), std::string::npos) << diagnostics;
+    EXPECT_EQ(LogLines(), std::vector<std::string>{kRefusedLine});
+}
+
+// The progressive sample as ImageMagick writes it, and the same with its last
+// scan repeated: each repeat walks the coefficients again, and 200 of them are
+// more than a picture of its size may ask for.
+TEST_F(JpegLoadTest, ProgressiveFileWithEndlessScansIsRefused) {
+    ASSERT_EQ(std::system(("convert " + Quoted(kJpegSamples + "testorig.ppm") +
+                           " -interlace Plane progressive.jpg")
+                              .c_str()),
+              0);
+    const std::string sample = imagetest::ReadFile("progressive.jpg");
+    const std::size_t lastScan = sample.rfind("\xFF\xDA");
+    ASSERT_NE(lastScan, std::string::npos);
+    std::string repeats;
+    for (int i = 0; i < 200; ++i) repeats += sample.substr(lastScan, sample.size() - 2 - lastScan);
+    imagetest::WriteFile("endless.jpg", sample.substr(0, sample.size() - 2) + repeats + "\xFF\xD9");
+    image picture;
+    OpenCapturingDiagnostics(picture, "progressive.jpg");
+    EXPECT_TRUE(picture.IsLoaded());
+    OpenCapturingDiagnostics(picture, "endless.jpg");
+    EXPECT_FALSE(picture.IsLoaded());
+    EXPECT_NE(diagnostics.find("Too many scans for a picture of this size"), std::string::npos)
+        << diagnostics;
+    EXPECT_EQ(LogLines(), std::vector<std::string>{kRefusedLine});
 }
 
 // Converts the original with ImageMagick and checks the colour space it wrote.

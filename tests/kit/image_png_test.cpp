@@ -114,11 +114,16 @@ std::string Chunk(const std::string& type, const std::string& data) {
     return BigEndian(std::uint32_t(data.size())) + body + BigEndian(ChunkCrc(body));
 }
 
+// The signature and a valid header chunk (8 bits a sample, the given colour type).
+std::string PngStart(std::uint32_t width, std::uint32_t height, char colorType = 2) {
+    std::string header = BigEndian(width) + BigEndian(height) + '\x08' + colorType +
+                         std::string("\0\0\0", 3);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header);
+}
+
 // A valid 8-bit RGB PNG header of the given size followed by no picture data.
 std::string PngWithoutData(std::uint32_t width, std::uint32_t height) {
-    std::string header = BigEndian(width) + BigEndian(height) + std::string("\x08\x02\0\0\0", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", "") +
-           Chunk("IEND", "");
+    return PngStart(width, height) + Chunk("IDAT", "") + Chunk("IEND", "");
 }
 
 TEST_F(PngLoadTest, PicturesOverTheSixteenBitSizeAreRefused) {
@@ -141,6 +146,67 @@ TEST_F(PngLoadTest, LargestAllowedSideGetsPastTheSizeCheck) {
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(picture.IsLoaded());  // it has no picture data
     EXPECT_EQ(LogLines(), std::vector<std::string>{kRefusedLine});
+}
+
+// Whatever data follows, more pixels than 2^26 are refused after the header
+// chunk (one of them as large as a 4 GB picture).
+TEST_F(PngLoadTest, PicturesOverTheAreaLimitAreRefusedAfterTheHeader) {
+    const std::string report = "USER: The image has more than 67108864 pixels in pngload!";
+    for (auto [width, height] : {std::pair{8193u, 8192u}, std::pair{65535u, 16384u},
+                                 std::pair{16384u, 4097u}}) {
+        imagetest::WriteFile("huge.png", PngWithoutData(width, height));
+        image picture("huge.png", PNG);
+        EXPECT_FALSE(picture.IsLoaded());
+        std::uint16_t w = 0, h = 0;
+        EXPECT_EQ(pngload("huge.png", w, h), nullptr);
+        EXPECT_EQ(LogLines(), std::vector<std::string>(2, report)) << width << "x" << height;
+        imagetest::fs::remove(kErrorLogFile);
+    }
+}
+
+// The largest area in any shape gets past the check; these fail later, for
+// their missing data.
+TEST_F(PngLoadTest, LargestAreaGetsPastTheAreaCheck) {
+    for (auto [width, height] : {std::pair{8192u, 8192u}, std::pair{65535u, 1024u}}) {
+        imagetest::WriteFile("large.png", PngWithoutData(width, height));
+        ::testing::internal::CaptureStderr();
+        image picture("large.png", PNG);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(picture.IsLoaded());
+        EXPECT_EQ(LogLines().back(), kRefusedLine) << width << "x" << height;
+    }
+    EXPECT_EQ(LogLines().size(), 2u);
+}
+
+// A 41-byte file whose next chunk claims 2 GB is refused at that claim, by the
+// library's chunk limit, instead of after allocating what it claims.
+TEST_F(PngLoadTest, ChunkClaimingGigabytesIsRefusedWithOneReport) {
+    for (auto [type, colorType] : {std::pair{"tEXt", '\x02'}, std::pair{"PLTE", '\x03'},
+                                   std::pair{"iCCP", '\x02'}}) {
+        std::string file = PngStart(16, 16, colorType) + BigEndian(0x7FFFFFFFu) + type;
+        ASSERT_EQ(file.size(), 41u);
+        imagetest::WriteFile("claim.png", file);
+        ::testing::internal::CaptureStderr();
+        image picture("claim.png", PNG);
+        std::string diagnostics = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(picture.IsLoaded());
+        EXPECT_NE(diagnostics.find("libpng error: "), std::string::npos) << diagnostics;
+        EXPECT_EQ(LogLines(), std::vector<std::string>{kRefusedLine}) << type;
+        imagetest::fs::remove(kErrorLogFile);
+    }
+}
+
+// Text chunks are passed over, however many and however long (up to the
+// chunk limit); the picture still loads.
+TEST_F(PngLoadTest, TextChunksArePassedOver) {
+    std::string texts = Chunk("tEXt", "Comment" + std::string(1, '\0') + std::string(7 << 20, 'x'));
+    for (int i = 0; i < 40; ++i) texts += Chunk("zTXt", "Comment" + std::string(2, '\0') + "x");
+    const std::string good = imagetest::ReadFile(imagetest::kPngSuite + "basn2c08.png");
+    const std::size_t afterHeader = 8 + 25;
+    imagetest::WriteFile("texts.png", good.substr(0, afterHeader) + texts + good.substr(afterHeader));
+    image picture("texts.png", PNG);
+    EXPECT_TRUE(picture.IsLoaded());
+    EXPECT_TRUE(LogLines().empty());
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// Fuzzes the game's text readers: each input is read as the level list and
+// then built as a level, whose picture names may name the demo's pictures.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "desktop_input.h"
+#include "fuzz_support.h"
+#include "game/game.h"
+#include "game/level.h"
+
+// The private parts the harness needs, reached as the tests reach them.
+struct GameTestAccess {
+    static std::vector<LevelEntry>& Levels(Game& game) { return game.levels; }
+    static window& Window(Game& game) { return game.gameWindow; }
+};
+
+struct WindowTestAccess {
+    explicit WindowTestAccess(window& w) : w(w) {}
+    plat::WindowHandle Handle() const { return w.hwndWindow; }
+    window& w;
+};
+
+namespace {
+
+// Never destroyed: destroying the game's window ends the program.
+Game* game = nullptr;
+
+// Makes the demo's pictures reachable from the working directory.
+void LinkDemoPictures() {
+    namespace fs = std::filesystem;
+    for (const char* name : {"data", "tiles", "errPic.jpg"})
+        if (!fs::exists(fs::symlink_status(name)))
+            fs::create_symlink(fs::path(LUMEN_SOURCE_DIR) / "demo" / name, name);
+}
+
+// A key for the level's start message, queued behind enough pointer moves to
+// be taken after the message has thrown earlier keys away.
+void KeyForStartMessage(plat::WindowHandle handle) {
+    for (int i = 0; i < 40; ++i) desktop::Move(handle, 1, 1);
+    desktop::Text(handle, " ");
+    desktop::Deliver();
+}
+
+void DropPendingMessages(plat::WindowHandle handle) {
+    plat::Message leftover;
+    while (plat::PeekMessage(handle, leftover)) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    LinkDemoPictures();
+    game = new Game("data/bkgd.jpg", 640, 480);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::WriteInput("level.txt", data, size);
+    GameTestAccess::Levels(*game).clear();
+    game->LoadLevelList("level.txt", "data/guy.jpg", "Game");
+    window& win = GameTestAccess::Window(*game);
+    const plat::WindowHandle handle = WindowTestAccess(win).Handle();
+    KeyForStartMessage(handle);
+    { Level level("level.txt", "data/guy.jpg", "Game", win, 24, 24); }
+    DropPendingMessages(handle);
+    fuzz::ForgetReports();
+    return 0;
+}

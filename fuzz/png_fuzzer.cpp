@@ -1,0 +1,7 @@
+// Fuzzes the PNG loader through image::Open and pngload.
+#include "picture_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::CheckPicture(data, size, PNG, pngload);
+    return 0;
+}
