@@ -31,7 +31,7 @@ struct Ppm {
 };
 
 Ppm ReadPpm(const std::string& path) {
-    std::istringstream in(imagetest::ReadFile(path));
+    std::istringstream in(ReadFile(path));
     std::string magic;
     int maxValue = 0;
     Ppm ppm;
@@ -88,7 +88,7 @@ TEST_F(JpegLoadTest, EveryFourthByteIsZero) {
 
 // The sample with its frame header claiming a width of 65535 pixels.
 std::string SampleClaimingWidth65535() {
-    std::string bytes = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
+    std::string bytes = ReadFile(kJpegSamples + "testorig.jpg");
     const std::size_t frame = bytes.find("\xFF\xC0");  // marker, length, precision, height, width
     if (frame != std::string::npos) bytes.replace(frame + 7, 2, "\xFF\xFF");
     return bytes;
@@ -98,8 +98,8 @@ std::string SampleClaimingWidth65535() {
 // image, and the program goes on. The library refuses sides over 65500 pixels,
 // so every JPEG it decodes fits the 16-bit size.
 TEST_F(JpegLoadTest, UndecodableFilesAreRefusedAndTheProgramGoesOn) {
-    imagetest::WriteFile("empty.jpg", "");
-    imagetest::WriteFile("wide.jpg", SampleClaimingWidth65535());
+    WriteFile("empty.jpg", "");
+    WriteFile("wide.jpg", SampleClaimingWidth65535());
     const struct {
         std::string path;
         std::string libraryMessage;
@@ -122,8 +122,8 @@ TEST_F(JpegLoadTest, UndecodableFilesAreRefusedAndTheProgramGoesOn) {
 }
 
 TEST_F(JpegLoadTest, TruncatedFileLoadsWithTheLibrarysWarning) {
-    std::string whole = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
-    imagetest::WriteFile("half.jpg", whole.substr(0, whole.size() / 2));
+    std::string whole = ReadFile(kJpegSamples + "testorig.jpg");
+    WriteFile("half.jpg", whole.substr(0, whole.size() / 2));
     image picture;
     OpenCapturingDiagnostics(picture, "half.jpg");
     ASSERT_TRUE(picture.IsLoaded());

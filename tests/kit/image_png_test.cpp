@@ -124,7 +124,7 @@ std::string PngWithoutData(std::uint32_t width, std::uint32_t height) {
 TEST_F(PngLoadTest, PicturesOverTheSixteenBitSizeAreRefused) {
     const std::string report = "USER: The image is wider or taller than 65535 pixels in pngload!";
     for (auto [width, height] : {std::pair{65536u, 1u}, std::pair{1u, 70000u}}) {
-        imagetest::WriteFile("big.png", PngWithoutData(width, height));
+        WriteFile("big.png", PngWithoutData(width, height));
         image picture("big.png", PNG);
         EXPECT_FALSE(picture.IsLoaded());
         EXPECT_EQ(picture.Width(), 0);
@@ -135,7 +135,7 @@ TEST_F(PngLoadTest, PicturesOverTheSixteenBitSizeAreRefused) {
 
 // The largest side is allowed: this file fails later, for its missing data.
 TEST_F(PngLoadTest, LargestAllowedSideGetsPastTheSizeCheck) {
-    imagetest::WriteFile("wide.png", PngWithoutData(65535, 1));
+    WriteFile("wide.png", PngWithoutData(65535, 1));
     ::testing::internal::CaptureStderr();
     image picture("wide.png", PNG);
     ::testing::internal::GetCapturedStderr();
