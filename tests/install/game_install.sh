@@ -8,7 +8,7 @@ build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" --component game >/dev/null
-mkdir "$work/elsewhere"
+mkdir "$work/elsewhere" "$work/shots"
 cd "$work/elsewhere"
 # A key dismisses the start message; Escape at frame 5 ends the game.
 printf '1 5 key 32 32\n5 1 key 27 27\n' >"$work/run.txt"
