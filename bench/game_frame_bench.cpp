@@ -21,7 +21,7 @@
 #include "frame_scene.h"
 #include "game/level.h"
 #include "kit/image.h"
-#include "kit/window.h"
+#include "kit/window/registry.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr int kStartOffsetX = 284, kStartOffsetY = 36;
 
 // The one window; never destroyed, as that ends the program.
 window& GameWindow() {
-    static window* w = new window(peers::kWidth, peers::kHeight, plat::kDefaultPosition, 0);
+    static window* w = new window(peers::kWidth, peers::kHeight, window::DEFAULT_POSITION, 0);
     return *w;
 }
 

@@ -27,7 +27,7 @@ const char* const kMessage = "Press any key to begin";
 // the program before the results are printed.
 window& BufferedWindow() {
     static window* w = [] {
-        auto* made = new window(kWidth, kHeight, plat::kDefaultPosition, 0);
+        auto* made = new window(kWidth, kHeight, window::DEFAULT_POSITION, 0);
         made->SetClickToClose(false);
         made->SetBuffering(true);
         made->SetFont(48, STYLE_PLAIN, FAMILY_SERIF, nullptr);

@@ -14,13 +14,13 @@
 
 #include "kit/platform/internal.h"
 #include "kit/platform/platform.h"
-#include "kit/window.h"
+#include "kit/window/registry.h"
 
 namespace {
 
 // One kit window for the whole run; never destroyed, as that ends the program.
 window& KitWindow() {
-    static window* w = new window(640, 480, plat::kDefaultPosition, 0);
+    static window* w = new window(640, 480, window::DEFAULT_POSITION, 0);
     return *w;
 }
 

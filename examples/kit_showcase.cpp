@@ -56,7 +56,7 @@ void DrawFrame(window& w, int frame) {
 }  // namespace
 
 int main() {
-    window w(kWidth, kHeight, plat::kDefaultPosition, 0);
+    window w(kWidth, kHeight, window::DEFAULT_POSITION, 0);
     w.SetCaption("Lumenkit showcase");
     w.SetClickToClose(false);
     w.SetBuffering(true);

@@ -21,7 +21,7 @@ LevelEntry::LevelEntry(std::string file, std::string picture, std::string window
 // The window leaves its placement to the desktop; each level sets the rest.
 Game::Game(std::string background, int width, int height)
     : backgroundFile(std::move(background)), levelIndex(0),
-      gameWindow(width, height, plat::kDefaultPosition, 0), quit(false) {}
+      gameWindow(width, height, window::DEFAULT_POSITION, 0), quit(false) {}
 
 Game::~Game() { currentLevel.reset(); }
 
@@ -69,6 +69,7 @@ bool Game::PlayLevel() {
             if (!done) return LevelsRemain();
             break;
         }
+        // Ends the level one frame after its outcome message. Intended: kept on purpose.
         if (done) break;
         if (currentLevel->State() == WON) {
             won = done = true;

@@ -71,14 +71,6 @@ Level::Level(const std::string& levelFile, const std::string& playerPicture, con
     reader.Close();
 }
 
-// Releases the background, the grid, the tile set, then (with the members) the player.
-Level::~Level() {
-    background.reset();
-    for (std::unique_ptr<GridCell[]>& column : grid) column.reset();
-    std::vector<std::unique_ptr<GridCell[]>>().swap(grid);
-    tiles.reset();
-}
-
 // The grid is read row by row from the top; a grid that cannot be held is
 // empty, and its indices are passed over so the tile set still reads right.
 void Level::ReadGrid(TokenReader& reader) {

@@ -66,7 +66,6 @@ public:
     // on win and waits for a key.
     Level(const std::string& levelFile, const std::string& playerPicture, const std::string& caption,
           window& win, int tileWidth, int tileHeight);
-    ~Level();
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 

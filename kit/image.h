@@ -30,7 +30,6 @@ public:
     ImageKind Kind() const { return kind; }
 
 private:
-    friend class window;
     friend struct ImageTestAccess;
 
     void MakeEmpty();

@@ -6,13 +6,22 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
+#include <memory>
 #include <string>
 
 #include "kit/colors.h"
-#include "kit/platform/platform.h"
 
 class image;
+
+// The platform's window, surface and object types, opaque here: only the
+// window's private part (kit/window/) sees the platform interface.
+namespace plat {
+struct Window;
+struct Surface;
+struct Object;
+struct WindowClass;
+using WindowHandle = Window*;
+}  // namespace plat
 
 enum KeyKind : int {
     KEY_NONE = 0,
@@ -62,8 +71,11 @@ enum FontFamily : int {
 
 class window {
 public:
-    // A drawing area of width by height at (x, y); plat::kDefaultPosition as x
-    // lets the desktop place it.
+    // As x: the desktop places the window.
+    static constexpr int DEFAULT_POSITION = -2147483647 - 1;
+
+    // A drawing area of width by height at (x, y); DEFAULT_POSITION as x lets
+    // the desktop place it.
     window(int width, int height, int x, int y);
     // Destroying a live window ends the program with status 0; the last one
     // first waits for a click when click-to-close is on.
@@ -115,7 +127,6 @@ public:
 private:
     friend struct WindowTestAccess;
     friend struct WindowEvents;  // the input half of the window procedure
-    friend long WindowProcedure(plat::WindowHandle handle, const plat::Message& message);
 
     void SelectDrawStyle(int style);
     void RestoreDrawStyle();
@@ -124,7 +135,7 @@ private:
     void ClickToCloseWait();
 
     const void* hInstance;
-    plat::WindowClass wndClass;
+    std::unique_ptr<plat::WindowClass> wndClass;  // held apart: its type is the platform's
     plat::WindowHandle hwndWindow;
     plat::Surface* dcActive;
     plat::Surface* dcScreen;
@@ -150,17 +161,5 @@ private:
     int bRightDown;
 };
 
-// The kit's window procedure, registered in the "Lumenkit Library" class.
-long WindowProcedure(plat::WindowHandle handle, const plat::Message& message);
-
-// Orders handles by their value taken as an unsigned number.
-struct HandleOrder {
-    bool operator()(plat::WindowHandle a, plat::WindowHandle b) const {
-        return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b);
-    }
-};
-
-// Every live, registered window by its desktop handle; exists only while one does.
-extern std::map<plat::WindowHandle, window*, HandleOrder>* windowRegistry;
 // Whether the last window waits for a click before it goes; initially true.
 extern bool bClickToClose;

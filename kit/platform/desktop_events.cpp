@@ -31,11 +31,6 @@ struct Batch {
     }
 };
 
-// x and y as the low and high unsigned 16-bit halves.
-std::uint32_t PackPosition(int x, int y) {
-    return std::uint32_t(std::uint16_t(x)) | std::uint32_t(std::uint16_t(y)) << 16;
-}
-
 void ConvertKey(const SDL_KeyboardEvent& key, Window* window, Batch& batch) {
     bool down = key.type == SDL_KEYDOWN;
     batch.Add(window, down ? MessageKind::KeyDown : MessageKind::KeyUp,

@@ -10,6 +10,7 @@
 #include "kit/platform/activity.h"
 #include "kit/platform/input_script.h"
 #include "kit/platform/message_queue.h"
+#include "kit/platform/settings.h"
 
 namespace plat::script {
 
@@ -45,11 +46,6 @@ void StartRecording(const char* path) {
     if (!recording) Unusable("LUMEN_RECORD", path);
     std::fputs(kScriptHeader, recording);
     std::fflush(recording);
-}
-
-const char* Setting(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : nullptr;
 }
 
 bool Due(const ScriptEvent& event) {

@@ -91,7 +91,5 @@ inline void NoteDrawn(Surface* surface) {
 // Called after a block copy onto a window's screen: shows the window now, paced
 // to the display's refresh rate.
 void ShowNow(Window* window);
-// The screen bitmap and surface of a window.
-Bitmap* ScreenBitmap(Window* window);
 
 }  // namespace plat

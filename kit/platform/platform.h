@@ -62,6 +62,10 @@ struct Message {
     std::int32_t character = -1;
 };
 
+// A position packed as messages carry it, and its two halves.
+inline std::uint32_t PackPosition(int x, int y) {
+    return std::uint32_t(std::uint16_t(x)) | std::uint32_t(std::uint16_t(y)) << 16;
+}
 inline int PositionX(const Message& m) { return int(m.position & 0xFFFFu); }
 inline int PositionY(const Message& m) { return int(m.position >> 16); }
 

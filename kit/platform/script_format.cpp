@@ -55,7 +55,7 @@ Message Make(MessageKind kind, std::uint32_t code = 0, long long x = 0, long lon
     Message message;
     message.kind = kind;
     message.code = code;
-    message.position = std::uint32_t(std::uint16_t(x)) | std::uint32_t(std::uint16_t(y)) << 16;
+    message.position = PackPosition(int(x), int(y));
     message.character = character;
     return message;
 }

@@ -9,6 +9,7 @@
 
 #include "kit/platform/display.h"
 #include "kit/platform/input_script.h"
+#include "kit/platform/settings.h"
 
 namespace plat {
 
@@ -16,11 +17,6 @@ namespace {
 
 bool started = false;
 bool headless = false;
-
-bool Set(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-}
 
 [[noreturn]] void NoDisplay() {
     std::fputs("Lumenkit: no display found; set DISPLAY, or SDL_VIDEODRIVER=dummy to run "
@@ -50,8 +46,8 @@ void CopyScreen(const Bitmap& screen, SDL_Surface* target) {
 void StartDisplay() {
     if (started) return;
     started = true;
-    bool driverChosen = Set("SDL_VIDEODRIVER");
-    if (!driverChosen && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) NoDisplay();
+    bool driverChosen = Setting("SDL_VIDEODRIVER");
+    if (!driverChosen && !Setting("DISPLAY") && !Setting("WAYLAND_DISPLAY")) NoDisplay();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that also focuses the window is still a click, as on the classic desktop.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

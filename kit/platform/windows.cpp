@@ -189,6 +189,4 @@ bool ReleaseWindowSurface(WindowHandle handle, Surface* surface) {
     return window && surface == &window->screenSurface;
 }
 
-Bitmap* ScreenBitmap(Window* window) { return window ? &window->screen : nullptr; }
-
 }  // namespace plat

@@ -1,6 +1,6 @@
 // Double buffering: drawing goes to an off-screen surface until UpdateBuffer.
 #include "kit/error.h"
-#include "kit/window.h"
+#include "kit/window/registry.h"
 
 // Switches the buffer on (a new white-cleared bitmap; white pen of width 1 and
 // white brush) or off (what was not shown is lost); returns the old setting.
@@ -15,6 +15,7 @@ bool window::SetBuffering(bool on) {
         if (dcActive) bmapOriginal = plat::SelectObject(dcActive, bmapBuffer);
         SetPen(WHITE, 1);
         SetBrush(WHITE);
+        // Cleared one column and one row short. Intended: kept on purpose.
         DrawRectangle(0, 0, iWidth - 1, iHeight - 1, FILLED, 0, 0);
         return false;
     }
@@ -32,6 +33,7 @@ bool window::SetBuffering(bool on) {
 void window::UpdateBuffer() {
     PumpOneMessage();
     if (!bBuffering) return;
+    // One column and one row short, and a report naming BitBlt. Intended: kept on purpose.
     if (!plat::BlockCopy(dcScreen, 0, 0, iWidth - 1, iHeight - 1, dcActive, 0, 0))
         error(SYSTEM, "Failed to BitBlt in UpdateBuffer!");
 }

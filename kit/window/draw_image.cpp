@@ -2,10 +2,11 @@
 // PNG pictures at their own size mixed by their alpha over what lies there.
 #include "kit/error.h"
 #include "kit/image.h"
-#include "kit/window.h"
+#include "kit/window/registry.h"
 
 namespace {
 
+// Reports name the desktop calls these steps once were. Intended: kept on purpose.
 const char* const kUnscaledFailed = "Failed to SetDIBitsToDevice in DrawImage!";
 
 // Writes a report; out of line, so that drawing itself stays lean.

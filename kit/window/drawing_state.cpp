@@ -2,7 +2,8 @@
 #include <cstring>
 
 #include "kit/error.h"
-#include "kit/window.h"
+#include "kit/window/owned_objects.h"
+#include "kit/window/registry.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ plat::FontDescription DescribeFont(int size, int style, int family, const char* 
     return description;
 }
 
-// Deletes the window's old object before a new one replaces it, reporting a refusal.
-void DeleteReplaced(plat::Object*& object, const char* failure) {
+}  // namespace
+
+// Deletes a drawing object of the window, reporting a refusal; clears the field.
+void DeleteOwnedObject(plat::Object*& object, const char* failure) {
     if (object && !plat::DeleteObject(object)) error(SYSTEM, failure);
     object = nullptr;
 }
-
-}  // namespace
 
 // The colour forms pass the components on.
 color window::SetPen(color c, int width) { return SetPen(c.red, c.green, c.blue, width); }
@@ -45,7 +46,7 @@ color window::SetPen(color c, int width) { return SetPen(c.red, c.green, c.blue,
 color window::SetPen(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int width) {
     PumpOneMessage();
     color previous = penColor;
-    DeleteReplaced(penObject, "Failed to delete penObject in SetPen!");
+    DeleteOwnedObject(penObject, "Failed to delete penObject in SetPen!");
     penColor = color(red, green, blue);
     penWidth = width;
     plat::SetTextColor(dcActive, PackColor(penColor));
@@ -60,7 +61,7 @@ color window::SetBrush(color c) { return SetBrush(c.red, c.green, c.blue); }
 color window::SetBrush(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     PumpOneMessage();
     color previous = brshColor;
-    DeleteReplaced(brshObject, "Failed to delete brshObject in SetBrush!");
+    DeleteOwnedObject(brshObject, "Failed to delete brshObject in SetBrush!");
     brshColor = color(red, green, blue);
     brshObject = plat::CreateSolidBrush(PackColor(brshColor));
     return previous;
@@ -69,7 +70,7 @@ color window::SetBrush(std::uint8_t red, std::uint8_t green, std::uint8_t blue) 
 // Makes a new font of a cell height of size pixels; it goes into no surface here.
 void window::SetFont(int size, int style, int family, const char* face) {
     PumpOneMessage();
-    DeleteReplaced(fontObject, "Failed to delete fontObject in SetFont!");
+    DeleteOwnedObject(fontObject, "Failed to delete fontObject in SetFont!");
     fontObject = plat::CreateFont(DescribeFont(size, style, family, face));
 }
 

@@ -1,7 +1,7 @@
 // The window procedure's input half and the registry lookup it stands on.
 #pragma once
 
-#include "kit/window.h"
+#include "kit/window/registry.h"
 
 // The window registered for a handle, or null when it has no entry.
 window* FindRegisteredWindow(plat::WindowHandle handle);

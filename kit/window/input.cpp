@@ -1,7 +1,7 @@
 // Key and click queues, their readers, and the click-to-close wait.
 #include <cstdio>
 
-#include "kit/window.h"
+#include "kit/window/registry.h"
 #include "kit/window/events.h"
 #include "kit/window/key_map.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "kit/window.h"
+#include "kit/window/registry.h"
 
 // The event for a key-down of the virtual key: escape, a navigation key or a
 // function key. False for every other key, which queues nothing.

@@ -2,8 +2,9 @@
 #include <cstdlib>
 
 #include "kit/error.h"
-#include "kit/window.h"
+#include "kit/window/registry.h"
 #include "kit/window/events.h"
+#include "kit/window/owned_objects.h"
 
 std::map<plat::WindowHandle, window*, HandleOrder>* windowRegistry = nullptr;
 
@@ -32,12 +33,6 @@ int OuterHeight(int height) {
            plat::SystemMetric(plat::Metric::CaptionHeight) - 1;
 }
 
-// Deletes a drawing object of the window, reporting a refusal; clears the field.
-void DeleteOwnedObject(plat::Object*& object, const char* failure) {
-    if (object && !plat::DeleteObject(object)) error(SYSTEM, failure);
-    object = nullptr;
-}
-
 // Translates and dispatches a message the pump took. Out of line: most pumps
 // take none, and the drawing calls that pump stay lean. A copy, as handling
 // it may pump again (a closing window waits for a click).
@@ -62,16 +57,16 @@ window* FindRegisteredWindow(plat::WindowHandle handle) {
 // Registers the class, opens and shows the desktop window, then sets the
 // initial pen, brush and font (also when the desktop refused the window).
 window::window(int width, int height, int x, int y)
-    : hInstance(plat::ModuleHandle()), wndClass(), hwndWindow(nullptr), dcActive(nullptr),
+    : hInstance(plat::ModuleHandle()), wndClass(new plat::WindowClass), hwndWindow(nullptr), dcActive(nullptr),
       dcScreen(nullptr), bmapBuffer(nullptr), bmapOriginal(nullptr), penObject(nullptr),
       brshObject(nullptr), fontObject(nullptr), penSaved(nullptr), brshSaved(nullptr),
       fontSaved(nullptr), brshColor(), penColor(), penWidth(0), iWidth(width), iHeight(height),
       bBuffering(false), iMouseX(-1), iMouseY(-1), keyQueue(), clickQueue(), bLeftDown(0),
       bRightDown(0) {
-    wndClass.name = kClassName;
-    wndClass.procedure = WindowProcedure;
-    wndClass.background = PackColor(WHITE);
-    plat::RegisterWindowClass(wndClass);  // a second registration is refused; harmless
+    wndClass->name = kClassName;
+    wndClass->procedure = WindowProcedure;
+    wndClass->background = PackColor(WHITE);
+    plat::RegisterWindowClass(*wndClass);  // a second registration is refused; harmless
     hwndWindow = plat::CreateWindow(kClassName, "Graphics Window", x, y, OuterWidth(width),
                                     OuterHeight(height));
     if (hwndWindow) {

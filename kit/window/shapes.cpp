@@ -1,6 +1,6 @@
 // Rectangles with square or rounded corners in the three draw styles.
 #include "kit/error.h"
-#include "kit/window.h"
+#include "kit/window/registry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "kit/error.h"
-#include "kit/window.h"
+#include "kit/window/registry.h"
 
 // Draws the text's cells with their top-left corner at (x, y), glyphs only.
 void window::DrawString(int x, int y, const char* text) {
@@ -12,6 +12,7 @@ void window::DrawString(int x, int y, const char* text) {
     }
     PumpOneMessage();
     SelectFont();
+    // Reports name the desktop calls these steps once were. Intended: kept on purpose.
     if (!plat::SetBackgroundMode(dcActive, plat::BackgroundMode::Transparent))
         error(SYSTEM, "Failed to SetBkMode in DrawString!");
     if (plat::SetTextAlign(dcActive, plat::kAlignUpdateCurrentPosition) == plat::kAlignError)
@@ -33,6 +34,7 @@ void window::GetStringSize(int& width, int& height, const char* text) {
     const char* measured = text ? text : "";
     int extentWidth = 0;
     int extentHeight = 0;
+    // The report names the desktop call this step once was. Intended: kept on purpose.
     if (!plat::GetTextExtent(dcActive, measured, int(std::strlen(measured)), extentWidth, extentHeight))
         error(SYSTEM, "Failed to GetTextExtentPoint32 in GetStringSize!");
     RestoreFont();

@@ -105,7 +105,7 @@ inline bool IsMessageScreen(const Snapshot& shot, Box* ink = nullptr) {
 // A window of this test program for measuring and drawing with the kit. It is
 // never destroyed: that would end the program.
 inline window& ReferenceWindow() {
-    static window* reference = new window(640, 480, plat::kDefaultPosition, 0);
+    static window* reference = new window(640, 480, window::DEFAULT_POSITION, 0);
     return *reference;
 }
 

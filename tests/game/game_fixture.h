@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "desktop_input.h"
+#include "files.h"
 #include "game/game.h"
 #include "game/level.h"
 #include "kit/kit_fixture.h"
@@ -61,10 +61,6 @@ inline void KeyForMessageScreen() {
     for (int i = 0; i < 40; ++i) desktop::Move(SharedHandle(), 1, 1);
     desktop::Text(SharedHandle(), " ");
     desktop::Deliver();
-}
-
-inline void WriteFile(const std::string& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
 }
 
 // Each test runs in its own temporary directory and starts with no message or

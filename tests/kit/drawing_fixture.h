@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit_fixture.h"
+#include "platform/raster_canvas.h"
 
 class DrawingTest : public KitTest {
 protected:
@@ -24,33 +25,7 @@ protected:
     plat::Surface* screen = nullptr;
 };
 
-// A 640 by 480 memory surface, black, for drawing with the platform directly.
-class MemoryCanvas {
-public:
-    explicit MemoryCanvas(plat::Surface* like)
-        : surface(plat::CreateMemorySurface(like)), bitmap(plat::CreateBitmap(like, 640, 480)) {
-        original = plat::SelectObject(surface, bitmap);
-        plat::Object* pen = plat::SelectObject(surface, plat::GetStockObject(plat::Stock::BlackPen));
-        plat::Object* brush = plat::SelectObject(surface, plat::GetStockObject(plat::Stock::BlackBrush));
-        plat::DrawRectangle(surface, 0, 0, 640, 480);
-        plat::SelectObject(surface, pen);
-        plat::SelectObject(surface, brush);
-    }
-    ~MemoryCanvas() {
-        plat::SelectObject(surface, original);
-        plat::DeleteSurface(surface);
-        plat::DeleteObject(bitmap);
-    }
-    MemoryCanvas(const MemoryCanvas&) = delete;
-    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
-
-    Picture Read() const {
-        std::vector<std::uint8_t> bytes(640 * 480 * 4);
-        EXPECT_EQ(plat::ReadPixels(bitmap, bytes.data(), 640, 480), 480);
-        return PictureFromBytes(bytes.data(), 640, 480);
-    }
-
-    plat::Surface* surface;
-    plat::Object* bitmap;
-    plat::Object* original;
-};
+// What a memory canvas of the platform's tests holds, as a picture.
+inline Picture PictureOf(const Canvas& canvas) {
+    return Picture{canvas.Width(), canvas.Height(), canvas.Pixels()};
+}

@@ -63,7 +63,7 @@ TEST_P(FontTest, AsksThePlatformForTheDescribedFont) {
     int height = 0;
     w->GetStringSize(width, height, sample);
 
-    MemoryCanvas canvas(screen);
+    Canvas canvas(640, 480);  // black, like the painted window
     plat::Object* font = plat::CreateFont(c.expected);
     plat::Object* oldFont = plat::SelectObject(canvas.surface, font);
     plat::SetTextColor(canvas.surface, PackColor(GREEN));
@@ -78,7 +78,7 @@ TEST_P(FontTest, AsksThePlatformForTheDescribedFont) {
     EXPECT_EQ(width, expectedWidth);
     EXPECT_EQ(height, expectedHeight);
     EXPECT_EQ(height, c.size);
-    EXPECT_TRUE(ScreenOf(*w) == canvas.Read());
+    EXPECT_TRUE(ScreenOf(*w) == PictureOf(canvas));
     EXPECT_TRUE(LogLines().empty());
 }
 

@@ -34,7 +34,7 @@ struct Ppm {
 };
 
 Ppm ReadPpm(const std::string& path) {
-    std::istringstream in(imagetest::ReadFile(path));
+    std::istringstream in(ReadFile(path));
     std::string magic;
     int maxValue = 0;
     Ppm ppm;
@@ -100,15 +100,15 @@ std::string ClaimingSize(std::string bytes, std::uint16_t width, std::uint16_t h
 
 // The sample with its frame header claiming a width of 65535 pixels.
 std::string SampleClaimingWidth65535() {
-    return ClaimingSize(imagetest::ReadFile(kJpegSamples + "testorig.jpg"), 65535, 149);
+    return ClaimingSize(ReadFile(kJpegSamples + "testorig.jpg"), 65535, 149);
 }
 
 // Files the decoder cannot decode: its message on stderr, one report, an empty
 // image, and the program goes on. The library refuses sides over 65500 pixels,
 // so every JPEG it decodes fits the 16-bit size.
 TEST_F(JpegLoadTest, UndecodableFilesAreRefusedAndTheProgramGoesOn) {
-    imagetest::WriteFile("empty.jpg", "");
-    imagetest::WriteFile("wide.jpg", SampleClaimingWidth65535());
+    WriteFile("empty.jpg", "");
+    WriteFile("wide.jpg", SampleClaimingWidth65535());
     const struct {
         std::string path;
         std::string libraryMessage;
@@ -131,8 +131,8 @@ TEST_F(JpegLoadTest, UndecodableFilesAreRefusedAndTheProgramGoesOn) {
 }
 
 TEST_F(JpegLoadTest, TruncatedFileLoadsWithTheLibrarysWarning) {
-    std::string whole = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
-    imagetest::WriteFile("half.jpg", whole.substr(0, whole.size() / 2));
+    std::string whole = ReadFile(kJpegSamples + "testorig.jpg");
+    WriteFile("half.jpg", whole.substr(0, whole.size() / 2));
     image picture;
     OpenCapturingDiagnostics(picture, "half.jpg");
     ASSERT_TRUE(picture.IsLoaded());
@@ -172,9 +172,9 @@ std::vector<std::uint8_t> DecodeEveryRow(const std::string& path) {
 // Below the last data of a file that ends early, the loader copies the rows
 // the library would decode from nothing; they come out exactly the same.
 TEST_F(JpegLoadTest, TruncatedFileHasExactlyTheLibrarysRows) {
-    const std::string whole = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
+    const std::string whole = ReadFile(kJpegSamples + "testorig.jpg");
     for (std::size_t size : {std::size_t(700), whole.size() / 4, whole.size() / 2}) {
-        imagetest::WriteFile("cut.jpg", whole.substr(0, size));
+        WriteFile("cut.jpg", whole.substr(0, size));
         image picture;
         OpenCapturingDiagnostics(picture, "cut.jpg");
         ASSERT_TRUE(picture.IsLoaded()) << size;
@@ -187,11 +187,11 @@ TEST_F(JpegLoadTest, TruncatedFileHasExactlyTheLibrarysRows) {
 // The sample claiming a larger size, cut off after its first bytes of data
 // (639 bytes in all): it declares more pixels than a picture may have.
 TEST_F(JpegLoadTest, TruncatedFileClaimingTooManyPixelsIsRefusedAfterTheHeader) {
-    const std::string sample = imagetest::ReadFile(kJpegSamples + "testorig.jpg");
+    const std::string sample = ReadFile(kJpegSamples + "testorig.jpg");
     const std::size_t scan = sample.find("\xFF\xDA");
     ASSERT_LT(scan, 639u);
     for (auto [width, height] : {std::pair{65500, 65500}, std::pair{8193, 8192}}) {
-        imagetest::WriteFile("huge.jpg", ClaimingSize(sample, width, height).substr(0, 639));
+        WriteFile("huge.jpg", ClaimingSize(sample, width, height).substr(0, 639));
         image picture;
         OpenCapturingDiagnostics(picture, "huge.jpg");
         EXPECT_FALSE(picture.IsLoaded());
@@ -211,8 +211,8 @@ TEST_F(JpegLoadTest, ProgressiveFileOverTheMemoryBudgetIsRefused) {
                            " -interlace Plane -sampling-factor 1x1 progressive.jpg")
                               .c_str()),
               0);
-    const std::string sample = imagetest::ReadFile("progressive.jpg");
-    imagetest::WriteFile("large.jpg", ClaimingSize(sample, 8192, 8192).substr(0, 2000));
+    const std::string sample = ReadFile("progressive.jpg");
+    WriteFile("large.jpg", ClaimingSize(sample, 8192, 8192).substr(0, 2000));
     image picture;
     OpenCapturingDiagnostics(picture, "large.jpg");
     EXPECT_FALSE(picture.IsLoaded());
@@ -228,12 +228,12 @@ TEST_F(JpegLoadTest, ProgressiveFileWithEndlessScansIsRefused) {
                            " -interlace Plane progressive.jpg")
                               .c_str()),
               0);
-    const std::string sample = imagetest::ReadFile("progressive.jpg");
+    const std::string sample = ReadFile("progressive.jpg");
     const std::size_t lastScan = sample.rfind("\xFF\xDA");
     ASSERT_NE(lastScan, std::string::npos);
     std::string repeats;
     for (int i = 0; i < 200; ++i) repeats += sample.substr(lastScan, sample.size() - 2 - lastScan);
-    imagetest::WriteFile("endless.jpg", sample.substr(0, sample.size() - 2) + repeats + "\xFF\xD9");
+    WriteFile("endless.jpg", sample.substr(0, sample.size() - 2) + repeats + "\xFF\xD9");
     image picture;
     OpenCapturingDiagnostics(picture, "progressive.jpg");
     EXPECT_TRUE(picture.IsLoaded());

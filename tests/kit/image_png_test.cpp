@@ -129,7 +129,7 @@ std::string PngWithoutData(std::uint32_t width, std::uint32_t height) {
 TEST_F(PngLoadTest, PicturesOverTheSixteenBitSizeAreRefused) {
     const std::string report = "USER: The image is wider or taller than 65535 pixels in pngload!";
     for (auto [width, height] : {std::pair{65536u, 1u}, std::pair{1u, 70000u}}) {
-        imagetest::WriteFile("big.png", PngWithoutData(width, height));
+        WriteFile("big.png", PngWithoutData(width, height));
         image picture("big.png", PNG);
         EXPECT_FALSE(picture.IsLoaded());
         EXPECT_EQ(picture.Width(), 0);
@@ -140,7 +140,7 @@ TEST_F(PngLoadTest, PicturesOverTheSixteenBitSizeAreRefused) {
 
 // The largest side is allowed: this file fails later, for its missing data.
 TEST_F(PngLoadTest, LargestAllowedSideGetsPastTheSizeCheck) {
-    imagetest::WriteFile("wide.png", PngWithoutData(65535, 1));
+    WriteFile("wide.png", PngWithoutData(65535, 1));
     ::testing::internal::CaptureStderr();
     image picture("wide.png", PNG);
     ::testing::internal::GetCapturedStderr();
@@ -154,7 +154,7 @@ TEST_F(PngLoadTest, PicturesOverTheAreaLimitAreRefusedAfterTheHeader) {
     const std::string report = "USER: The image has more than 67108864 pixels in pngload!";
     for (auto [width, height] : {std::pair{8193u, 8192u}, std::pair{65535u, 16384u},
                                  std::pair{16384u, 4097u}}) {
-        imagetest::WriteFile("huge.png", PngWithoutData(width, height));
+        WriteFile("huge.png", PngWithoutData(width, height));
         image picture("huge.png", PNG);
         EXPECT_FALSE(picture.IsLoaded());
         std::uint16_t w = 0, h = 0;
@@ -168,7 +168,7 @@ TEST_F(PngLoadTest, PicturesOverTheAreaLimitAreRefusedAfterTheHeader) {
 // their missing data.
 TEST_F(PngLoadTest, LargestAreaGetsPastTheAreaCheck) {
     for (auto [width, height] : {std::pair{8192u, 8192u}, std::pair{65535u, 1024u}}) {
-        imagetest::WriteFile("large.png", PngWithoutData(width, height));
+        WriteFile("large.png", PngWithoutData(width, height));
         ::testing::internal::CaptureStderr();
         image picture("large.png", PNG);
         ::testing::internal::GetCapturedStderr();
@@ -185,7 +185,7 @@ TEST_F(PngLoadTest, ChunkClaimingGigabytesIsRefusedWithOneReport) {
                                    std::pair{"iCCP", '\x02'}}) {
         std::string file = PngStart(16, 16, colorType) + BigEndian(0x7FFFFFFFu) + type;
         ASSERT_EQ(file.size(), 41u);
-        imagetest::WriteFile("claim.png", file);
+        WriteFile("claim.png", file);
         ::testing::internal::CaptureStderr();
         image picture("claim.png", PNG);
         std::string diagnostics = ::testing::internal::GetCapturedStderr();
@@ -201,9 +201,9 @@ TEST_F(PngLoadTest, ChunkClaimingGigabytesIsRefusedWithOneReport) {
 TEST_F(PngLoadTest, TextChunksArePassedOver) {
     std::string texts = Chunk("tEXt", "Comment" + std::string(1, '\0') + std::string(7 << 20, 'x'));
     for (int i = 0; i < 40; ++i) texts += Chunk("zTXt", "Comment" + std::string(2, '\0') + "x");
-    const std::string good = imagetest::ReadFile(imagetest::kPngSuite + "basn2c08.png");
+    const std::string good = ReadFile(imagetest::kPngSuite + "basn2c08.png");
     const std::size_t afterHeader = 8 + 25;
-    imagetest::WriteFile("texts.png", good.substr(0, afterHeader) + texts + good.substr(afterHeader));
+    WriteFile("texts.png", good.substr(0, afterHeader) + texts + good.substr(afterHeader));
     image picture("texts.png", PNG);
     EXPECT_TRUE(picture.IsLoaded());
     EXPECT_TRUE(LogLines().empty());

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kit/error.h"
-#include "kit/window.h"
+#include "kit/window/registry.h"
 
 // The window's private fields, for checks the public interface cannot make.
 struct WindowTestAccess {

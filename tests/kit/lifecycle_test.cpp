@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(LifecycleTest, DefaultPlacedWindowHasTheRequestedDrawingArea) {
-    window& w = *new window(320, 200, plat::kDefaultPosition, 0);
+    window& w = *new window(320, 200, window::DEFAULT_POSITION, 0);
     EXPECT_EQ(w.ClientWidth(), 320);
     EXPECT_EQ(w.ClientHeight(), 200);
     plat::WindowHandle handle = WindowTestAccess(w).Handle();

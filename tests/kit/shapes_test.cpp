@@ -163,7 +163,7 @@ TEST_P(CornerOrderTest, CornersReachThePlatformUnchanged) {
     w->SetBrush(BLUE);
     w->DrawRectangle(c.x1, c.y1, c.x2, c.y2, FILLED, c.cornerWidth, c.cornerHeight);
 
-    MemoryCanvas canvas(screen);
+    Canvas canvas(640, 480);  // black, like the painted window
     plat::Object* pen = plat::CreatePen(3, PackColor(YELLOW));
     plat::Object* brush = plat::CreateSolidBrush(PackColor(BLUE));
     plat::Object* oldPen = plat::SelectObject(canvas.surface, pen);
@@ -177,7 +177,7 @@ TEST_P(CornerOrderTest, CornersReachThePlatformUnchanged) {
     plat::DeleteObject(pen);
     plat::DeleteObject(brush);
 
-    EXPECT_TRUE(ScreenOf(*w) == canvas.Read());
+    EXPECT_TRUE(ScreenOf(*w) == PictureOf(canvas));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, CornerOrderTest,

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "files.h"
 #include "kit/platform/input_script.h"
 #include "kit/platform/internal.h"
 #include "platform_fixture.h"
@@ -109,13 +109,6 @@ std::string SharedFolder(const char* name) {
     std::string folder = mkdtemp(pattern.data()) ? pattern : "";
     setenv(variable.c_str(), folder.c_str(), 1);
     return folder;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // A small program with a frame loop: input arrives at chosen frames and peeks
@@ -241,7 +234,7 @@ TEST(ScriptDeathTest, SnapshotsWriteTheScreenAfterTheChosenShows) {
             RegisterTestClass();
             plat::WindowHandle w = plat::CreateWindow(kClassName, "", 0, 0, OuterWidth(4),
                                                       OuterHeight(3));
-            plat::Bitmap* screen = plat::ScreenBitmap(w);
+            plat::Bitmap* screen = plat::GetWindowSurface(w)->bitmap;
             plat::ShowNow(w);
             screen->pixels[1] = 0x00123456;
             plat::ShowNow(w);

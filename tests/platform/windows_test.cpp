@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kit/platform/internal.h"
+#include "kit/platform/window_record.h"
 #include "platform_fixture.h"
 
 namespace platform_test {
@@ -102,7 +103,7 @@ TEST_F(WindowsTest, ScreenSurfaceHoldsTheStockScreenBitmap) {
     plat::Surface* screen = plat::GetWindowSurface(w);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->window, w);
-    EXPECT_EQ(screen->bitmap, plat::ScreenBitmap(w));
+    EXPECT_EQ(screen->bitmap, &w->screen);
     EXPECT_TRUE(screen->bitmap->stock);
     EXPECT_EQ(screen->bitmap->width, 30);
     EXPECT_EQ(plat::GetWindowSurface(nullptr), nullptr);

@@ -28,6 +28,8 @@ Canvas SignUpTile();     // scenery: a signpost pointing up
 
 // The 640 x 480 background scene.
 Canvas Background();
+// The player's figure alone, on a transparent 24 x 24 canvas.
+Canvas PlayerFigure();
 // The 24 x 24 player, drawn over the part of the background it is shown on,
 // so its opaque JPEG square blends into the sky.
 Canvas Player(const Canvas& background);

@@ -37,8 +37,10 @@ const char* const FIGURE[TILE] = {
     "........................",
 };
 
+}  // namespace
+
 // The figure as a transparent canvas, outlined in ink.
-Canvas Figure() {
+Canvas PlayerFigure() {
     const Legend legend = {{'K', pal::INK},        {'G', pal::CLOAK},      {'L', pal::CLOAK_LIGHT},
                            {'g', pal::CLOAK_DARK}, {'S', pal::SKIN},       {'s', pal::SKIN_SHADE},
                            {'P', pal::PETAL_PINK}, {'Y', pal::GOLD},       {'l', pal::GOLD_LIGHT},
@@ -50,13 +52,11 @@ Canvas Figure() {
     return figure;
 }
 
-}  // namespace
-
 // The figure over the background square it is always shown on: the centre
 // of the 640 x 480 window, top-left corner (308, 228).
 Canvas Player(const Canvas& background) {
     Canvas player = background.Cropped(320 - TILE / 2, 240 - TILE / 2, TILE, TILE);
-    player.Paste(Figure(), 0, 0);
+    player.Paste(PlayerFigure(), 0, 0);
     return player;
 }
 
