@@ -46,7 +46,19 @@ bool TooLarge(std::uint64_t width, std::uint64_t height) {
     return width > kLargestSide || height > kLargestSide || width * height > kMaxPixels;
 }
 
+// True when the file starts with the PNG signature; the file is then back at its start.
+bool HasPngSignature(std::FILE* file) {
+    png_byte signature[8] = {};
+    const std::size_t read = std::fread(signature, 1, sizeof signature, file);
+    std::rewind(file);
+    return read == sizeof signature && png_sig_cmp(signature, 0, sizeof signature) == 0;
+}
+
 void DecodePng(std::FILE* file, PictureProbe& probe) {
+    if (!HasPngSignature(file)) {
+        probe.reason = "Not a PNG file (it does not begin with the PNG signature)";
+        return;
+    }
     Failure failure;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, PngError, PngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
