@@ -75,14 +75,14 @@ void CheckLetters(const rules::LevelSource& source, const rules::LetterGrid& gri
 void CheckWinnable(const rules::LevelSource& source, const rules::LetterGrid& grid, std::vector<Finding>& findings) {
     const rules::SolveResult result =
         rules::Solve(grid, LevelChecker::kSolverStates, rules::SearchOrder::AnyWin);
-    const std::string searched = std::to_string(result.explored) + " positions searched";
     if (result.kind == rules::SolveResult::NoWin)
         findings.push_back({source.sizeAt, Severity::Error,
-                            "the level cannot be won: no keys lead from the start cell to a goal (" + searched + ")"});
+                            "the level cannot be won: no keys lead from the start cell to a goal"});
     if (result.kind == rules::SolveResult::GaveUp)
         findings.push_back({source.sizeAt, Severity::Warning,
-                            "the solver gave up after " + searched +
-                                " (or more than 256 bricks) without finding a win; the level may still be winnable"});
+                            "the solver gave up after " + std::to_string(result.explored) +
+                                " positions (or more than 256 bricks) without finding a win; the level may still be "
+                                "winnable"});
 }
 
 }  // namespace
@@ -94,13 +94,13 @@ void LevelChecker::CheckPath(const std::string& path) {
 }
 
 void LevelChecker::CheckList(const std::string& path) {
-    std::vector<Finding> findings;
-    const rules::LevelList list = rules::ReadLevelList(path, &findings);
     std::string why;
     if (!CanOpen(path, why)) {
         report.AddForFile(path, Severity::Error, "the level list cannot be opened: " + why);
         return;
     }
+    std::vector<Finding> findings;
+    const rules::LevelList list = rules::ReadLevelList(path, &findings);
     const std::string folder = FolderOf(path);
     for (std::size_t i = 0; i < list.names.size(); ++i) {
         if (list.names[i].empty()) continue;
