@@ -166,13 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"octal_number_shifts_the_grid",
                   {{"level.txt", LevelWith({{1, "4 010"}})}},
                   {"level.txt"},
-                  {"level.txt:1:1: error: the start cell (1, 8) is outside the 4 by 8 grid, so the level is lost in "
-                   "its first frame; a grid needs at least 2 columns and 9 rows",
-                   "level.txt:1:3: warning: \"010\" has a leading 0 and is read as octal: 8; write it without the 0",
-                   "level.txt:10:1: warning: the tile index of cell (0, 7) is 1, outside the tile set (0 to 0): drawn "
-                   "as errPic.jpg and passable",
-                   "level.txt:10:3: warning: the tile index of cell (1, 7) is 2, outside the tile set (0 to 0): drawn "
-                   "as errPic.jpg and passable"},
+                  {"level.txt:1:3: warning: \"010\" has a leading 0 and is read as octal: 8; write it without the 0",
+                   "level.txt:10:1: error: the tile count is 0; it must be from 1 to 65536"},
                   1},
         CheckCase{"lower_case_rule_letter",
                   {{"level.txt", LevelWith({{15, "tiles/goal.png g"}})}},
