@@ -6,8 +6,8 @@
 namespace e2e {
 namespace {
 
-// A level whose start cell (1, 8) is the goal: won in the first frame.
-const char* const kWonAtOnce = "2 10\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n0 1\n0 0\n2\nsky.png S\ngoal.png G\n";
+// A level with the goal under the start cell (1, 8): won in the first frame's fall.
+const char* const kWonAtOnce = "2 10\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n0 1\n2\nsky.png S\ngoal.png G\n";
 
 // A level the player stands in, on a wall row, with no goal.
 std::string StandingLevel(const std::string& sky) {
@@ -24,10 +24,18 @@ protected:
         Solid(in + "goal.png", "#20c040");
     }
 
-    // Waits up to a minute for a file the running game writes.
-    bool AppearsSoon(const fs::path& file) {
-        for (int i = 0; i < 6000 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return fs::exists(file);
+    // Waits up to a minute for the running game to write a file.
+    bool AppearsSoon(const fs::path& file) { return Soon([&] { return fs::exists(file); }); }
+
+    // Waits up to a minute for the kit to log a line holding the text.
+    bool LoggedSoon(const std::string& text) {
+        return Soon([&] { return ReadText(folder / "Lumenkit-error-log.txt").find(text) != std::string::npos; });
+    }
+
+    template <class Condition>
+    bool Soon(Condition holds) {
+        for (int i = 0; i < 6000 && !holds(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return holds();
     }
 };
 
@@ -86,21 +94,19 @@ TEST_F(CommandLine, LevelEndsWithEscapeInPlay) {
     EXPECT_EQ(result.exitStatus, 0);
 }
 
-// The file changes while the level is played: the level restarts from its
-// start message (where the script ends) with the new content, whose missing
-// picture the kit then logs.
+// The file changes while the level is played: the level is built again from
+// the new content, whose missing picture the kit then logs. The script's
+// last key is never reached, so the run goes on until it is stopped.
 TEST_F(CommandLine, LevelRestartsWithAFileChangedDuringTheRun) {
     Pictures();
     File("level.txt", StandingLevel("sky.png"));
-    const pid_t game = Start("1 2 key 13 13\n", {3}, {"--level", "level.txt"});
+    const pid_t game = Start("1 2 key 13 13\n1000000 1 key 88 120\n", {3}, {"--level", "level.txt"});
     ASSERT_TRUE(AppearsSoon(folder / "shots" / "frame-3.png"));  // a frame of play is shown
+    EXPECT_EQ(ReadText(folder / "Lumenkit-error-log.txt").find("new-sky.png"), std::string::npos);
     File("level.txt", StandingLevel("new-sky.png"));
-    const RunResult result = Finish(game);
-    EXPECT_EQ(result.exitStatus, 3);
-    EXPECT_NE(result.err.find("replay finished"), std::string::npos);
-    const std::vector<std::string> log = LogLines();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
-                            [](const std::string& line) { return line.find("new-sky.png") != std::string::npos; }));
+    EXPECT_TRUE(LoggedSoon("new-sky.png"));
+    kill(game, SIGKILL);
+    Finish(game);
 }
 
 }  // namespace

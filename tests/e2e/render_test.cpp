@@ -11,26 +11,27 @@ class Render : public GameRun {
 protected:
     void SetUp() override {
         GameRun::SetUp();
-        Solid("sky.png", "#3060c0");
-        Solid("wall.png", "#a04020");
-        Solid("goal.png", "#20c040");
+        // JPEG tiles are copied as they are; PNG ones would be blended by their alpha.
+        Solid("sky.jpg", "#3060c0");
+        Solid("wall.jpg", "#a04020");
+        Solid("goal.jpg", "#20c040");
         Solid("data/guy.jpg", "#f0e040");
         // Row 0 holds an index outside the set: drawn with the missing errPic.jpg, so black.
         std::string text = "3 10\n7 0 0\n";
         for (int row = 1; row < 8; ++row) text += "0 0 0\n";
-        text += "0 0 2\n1 1 1\n3\nsky.png S\nwall.png W\ngoal.png G\n";
+        text += "0 0 2\n1 1 1\n3\nsky.jpg S\nwall.jpg W\ngoal.jpg G\n";
         File("level.txt", text);
     }
 
     // The colour each pixel of the level must have: the cell's tile, black
     // for the fallback, the player's picture over the start cell (1, 8).
     Colour Expected(int x, int y) {
-        static const char* const kPictures[] = {"sky.png", "wall.png", "goal.png"};
+        static const char* const kPictures[] = {"sky.jpg", "wall.jpg", "goal.jpg"};
         const int column = x / kTile, row = y / kTile;
         if (column == 1 && row == 8) return PixelOf("data/guy.jpg", JPEG, x % kTile, y % kTile);
         if (row == 0 && column == 0) return {0, 0, 0};
         const int index = row == 9 ? 1 : (row == 8 && column == 2) ? 2 : 0;
-        return PixelOf(kPictures[index], PNG, x % kTile, y % kTile);
+        return PixelOf(kPictures[index], JPEG, x % kTile, y % kTile);
     }
 
     Colour PixelOf(const std::string& file, ImageKind kind, int x, int y) {
