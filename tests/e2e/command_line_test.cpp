@@ -81,8 +81,8 @@ TEST_F(CommandLine, AMissingListIsNamedOnStandardError) {
 TEST_F(CommandLine, LevelPlaysTheSameLevelAgainAfterItsOutcome) {
     Pictures();
     File("level.txt", kWonAtOnce);
-    const RunResult result = Run("1 2 key 13 13\n3 2 key 13 13\n", {3, 4}, {"--level", "level.txt"});
-    EXPECT_EQ(result.exitStatus, 3);  // the script ended at the second start message
+    const RunResult result = Run("1 2 key 13 13\n3 2 key 13 13\n4 2 key 13 13\n", {3, 4}, {"--level", "level.txt"});
+    EXPECT_EQ(result.exitStatus, 3);  // the script ended at the second "You Won!"
     EXPECT_TRUE(ShowsMessage(Shot(3), "You Won!"));
     EXPECT_TRUE(ShowsMessage(Shot(4), "Press any key to begin"));
 }
