@@ -135,5 +135,5 @@ private:
     image player;
     LevelState state;
     std::unique_ptr<image> background;
-    std::int16_t jump;
+    std::int16_t jump;  // the jump counter of level_rules.h: -1 falling, 0 standing, 1 to 7 rising
 };
