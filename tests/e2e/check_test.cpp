@@ -1,8 +1,6 @@
 // `platformer --check`: a table of small broken levels, each with the exact
 // lines the checker must print and its exit status; the demo levels and the
 // README's example level pass without a word.
-#include <regex>
-
 #include "e2e_support.h"
 
 namespace e2e {
@@ -251,15 +249,17 @@ TEST_F(Check, EveryDemoLevelPassesWithoutAWord) {
     EXPECT_EQ(result.exitStatus, 0);
 }
 
-// The README's example level, between its "example level" marks, played in
-// the demo folder.
+// The README's example level, the block after its "example level" mark, checked in
+// with the demo's tile pictures.
 TEST_F(Check, TheReadmeExampleLevelIsPlayable) {
     const std::string readme = ReadText(fs::path(LUMEN_SOURCE_DIR) / "README.md");
-    std::smatch example;
-    ASSERT_TRUE(std::regex_search(readme, example,
-                                  std::regex("<!-- example level -->\\s*```\\n([^`]*)```")));
+    const std::size_t mark = readme.find("<!-- example level -->\n```\n");
+    ASSERT_NE(mark, std::string::npos);
+    const std::size_t start = readme.find('\n', readme.find("```", mark)) + 1;
+    const std::size_t end = readme.find("```", start);
+    ASSERT_NE(end, std::string::npos);
     TilePictures();
-    File("example.txt", example[1]);
+    File("example.txt", readme.substr(start, end - start));
     const RunResult result = RunWithoutDisplay({"--check", "example.txt"});
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.exitStatus, 0);

@@ -102,7 +102,9 @@ TEST_P(Solving, FindsTheShortestWinOrNone) {
     EXPECT_EQ(shortest.keys, c.keys);
     const rules::SolveResult any = rules::Solve(grid, 100000, rules::SearchOrder::AnyWin);
     EXPECT_EQ(any.kind, c.kind);
-    if (any.kind == rules::SolveResult::Won) EXPECT_EQ(rules::Play(grid, any.keys).outcome, rules::Outcome::Won);
+    if (any.kind == rules::SolveResult::Won) {
+        EXPECT_EQ(rules::Play(grid, any.keys).outcome, rules::Outcome::Won);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
