@@ -60,3 +60,15 @@ __attribute__((flatten)) void Level::DrawTiles() {
         for (int r = 0; r < rowCount; ++r) target.DrawImage(column[r].type->picture, x, top + r * down, -1, -1);
     }
 }
+
+// Offsets 0 put the grid's top-left corner at the window's; the player is
+// drawn where the start cell is.
+void Level::DrawOverview() {
+    const GridOffsets playing{offsetX, offsetY};
+    offsetX = offsetY = 0;
+    DrawBackground();
+    DrawTiles();
+    win.DrawImage(player, rules::kStartColumn * tileWidth, rules::kStartRow * tileHeight, -1, -1);
+    offsetX = playing.x;
+    offsetY = playing.y;
+}

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/level_rules.h"
+#include "game/level_source.h"
+#include "game/picture_kind.h"
 #include "kit/image.h"
 #include "kit/window.h"
-
-class TokenReader;
 
 enum LevelState : std::int32_t {
     PLAYING = 0,
@@ -47,9 +48,6 @@ struct GridOffsets {
     std::int32_t y;
 };
 
-// The picture kind for a file name, by its last three characters.
-ImageKind KindFromFileName(const std::string& name);
-
 // The tile every index outside a level's tile set selects ("errPic.jpg",
 // letter "e"); made by the first Level, kept until the program ends.
 extern std::unique_ptr<TileType> fallbackTile;
@@ -60,12 +58,16 @@ extern std::int32_t delayCount;
 // The number of busy-delay passes a frame makes for a delay count: none when negative.
 std::int64_t DelayPasses(std::int32_t count);
 
-class Level {
+// Whether a new level greets the player with its start message.
+enum class StartMessage { Show, Skip };
+
+// The rules it plays by are those of level_rules.h, seen through the Field.
+class Level : private rules::Field {
 public:
     // Reads the level file, loads every picture, then shows the start message
-    // on win and waits for a key.
+    // on win and waits for a key (unless told to skip it).
     Level(const std::string& levelFile, const std::string& playerPicture, const std::string& caption,
-          window& win, int tileWidth, int tileHeight);
+          window& win, int tileWidth, int tileHeight, StartMessage message = StartMessage::Show);
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
@@ -76,6 +78,9 @@ public:
     void DrawFrame();
 
     void LoadBackground(const std::string& fileName);
+    // The whole grid with its top-left corner at the window's and the player
+    // in the middle of the start cell; drawn, not shown.
+    void DrawOverview();
 
     LevelState State() const { return state; }
     // True when the key read in the latest frame was the quit key.
@@ -84,22 +89,23 @@ public:
 private:
     friend struct LevelTestAccess;
 
-    // Reading the level file (level.cpp).
-    void ReadGrid(TokenReader& reader);
+    // Taking the level file's content (level.cpp).
+    void TakeGrid(const rules::LevelSource& source);
     bool CreateGrid();
-    void ReadTiles(TokenReader& reader);
+    void TakeTiles(const rules::LevelSource& source);
     bool CreateTiles();
     void LinkGrid();
     TileType* TypeForIndex(std::uint16_t index) const;
 
-    // Rules (rules.cpp).
+    // Rules (rules.cpp): the Level's side of level_rules.h.
     void ApplyKey();
-    void ApplyTile(char letter, const GridOffsets& previous);
-    void BreakBrick(GridCell& cell);
-    int PlayerColumn() const;
-    int RowAt(std::int32_t gridTop) const;
-    bool InGrid(int column, int row) const;
-    char LetterAt(int column, int row) const { return grid[column][row].type->letter; }
+    rules::Settings Settings();
+    rules::Player Body() const { return {offsetX, offsetY, jump}; }
+    void TakeBody(const rules::Player& body);
+    int Columns() const override { return columns; }
+    int Rows() const override { return rows; }
+    char LetterAt(int column, int row) const override { return grid[column][row].type->letter; }
+    void BreakBrick(int column, int row) override;
 
     // Drawing (drawing.cpp).
     void DrawBackground();
@@ -128,5 +134,5 @@ private:
     image player;
     LevelState state;
     std::unique_ptr<image> background;
-    std::int16_t jump;
+    std::int16_t jump;  // the jump counter of level_rules.h: -1 falling, 0 standing, 1 to 7 rising
 };

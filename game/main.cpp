@@ -1,9 +1,5 @@
-// The platformer: plays the levels listed in "levels.txt" in the working directory.
-#include "game/game.h"
+// The platformer: without arguments it plays the levels listed in
+// "levels.txt" in the working folder; `platformer --help` lists the rest.
+#include "game/cli_commands.h"
 
-int main() {
-    Game game("data/bkgd.jpg", 640, 480);
-    game.LoadLevelList("levels.txt", "data/guy.jpg", "Game");
-    game.Run();
-    return 0;
-}
+int main(int argc, char** argv) { return RunCommandLine(argc, argv); }

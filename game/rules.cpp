@@ -11,8 +11,6 @@ namespace {
 constexpr std::int32_t kDelayStep = 1000;
 constexpr std::uint16_t kNoTileIndex = 65535;
 
-bool IsSolid(char letter) { return letter == 'B' || letter == 'W'; }
-
 // Moves delayCount by change, stopping at the ends of its range.
 void AdjustDelay(std::int32_t change) {
     const std::int64_t wanted = std::int64_t(delayCount) + change;
@@ -41,82 +39,59 @@ std::int64_t DelayPasses(std::int32_t count) {
 void Level::ReadInput(GridOffsets& previous) {
     previous = {offsetX, offsetY};
     if (win.PollKey(lastKey) != KEY_NONE) ApplyKey();
-    if (lastKey == jumpKey && jump == 0) jump = 1;
     const std::int64_t passes = DelayPasses(delayCount);
     for (std::int64_t pass = 0; pass < passes; ++pass) WasteTime();
 }
 
-// Every key code that lastKey matches acts.
+// Every key code that lastKey matches acts: the moves and the jump by the
+// rules, then quitting and the speed keys.
 void Level::ApplyKey() {
-    if (lastKey == downKey) offsetY -= stepSize;
-    if (lastKey == leftKey) offsetX += stepSize;
-    if (lastKey == rightKey) offsetX -= stepSize;
+    rules::Player body = Body();
+    rules::TakeKey(body, lastKey, Settings());
+    TakeBody(body);
     if (lastKey == quitKey) state = QUIT;
     if (lastKey == fasterKey) AdjustDelay(-kDelayStep);
     if (lastKey == slowerKey) AdjustDelay(kDelayStep);
 }
 
-// The rise or fall step, the grid bounds, the tile rules, and a brick above a
-// rising player breaking.
+// The rules with this level's window centre, tile size, steps and keys.
+rules::Settings Level::Settings() {
+    return {win.ClientWidth() / 2, win.ClientHeight() / 2, tileWidth, tileHeight, stepSize, jumpLength,
+            downKey, leftKey, rightKey, jumpKey};
+}
+
+void Level::TakeBody(const rules::Player& body) {
+    offsetX = body.offsetX;
+    offsetY = body.offsetY;
+    jump = body.jump;
+}
+
+// A goal, a trap or leaving the grid replaces whatever state the frame had.
 void Level::Move(const GridOffsets& previous) {
-    if (jump > 0) {
-        offsetY += stepSize;
-        ++jump;
-    }
-    if (jump == jumpLength) jump = -1;
-    if (jump < 0) offsetY -= stepSize;
-    const int column = PlayerColumn();
-    const int row = RowAt(offsetY);
-    if (!InGrid(column, row)) {
-        state = LOST;
-        return;
-    }
-    ApplyTile(LetterAt(column, row), previous);
-    if (row - 1 >= 0 && LetterAt(column, row - 1) == 'B' && jump > 0) BreakBrick(grid[column][row - 1]);
+    rules::Player body = Body();
+    const rules::Player before{previous.x, previous.y, jump};
+    const rules::Outcome outcome = rules::Move(body, before, *this, Settings());
+    TakeBody(body);
+    if (outcome == rules::Outcome::Won) state = WON;
+    if (outcome == rules::Outcome::Lost) state = LOST;
 }
 
-// A solid tile undoes the whole frame's movement; a goal wins, a trap loses.
-void Level::ApplyTile(char letter, const GridOffsets& previous) {
-    if (IsSolid(letter)) {
-        offsetX = previous.x;
-        offsetY = previous.y;
-    } else if (letter == 'G') {
-        state = WON;
-    } else if (letter == 'T') {
-        state = LOST;
-    }
-}
-
-// The cell becomes the set's first "F" tile (the fallback tile when there is
-// none) and the player starts to fall.
-void Level::BreakBrick(GridCell& cell) {
+// The cell becomes the set's first "F" tile (the fallback tile when there is none).
+void Level::BreakBrick(int column, int row) {
     std::uint16_t newIndex = kNoTileIndex;
     for (int i = 0; i < tileCount; ++i) {
-        if (tiles[i].letter == 'F') {
+        if (tiles[i].letter == rules::kBroken) {
             newIndex = static_cast<std::uint16_t>(i);
             break;
         }
     }
+    GridCell& cell = grid[column][row];
     cell.index = newIndex;
     cell.type = TypeForIndex(newIndex);
-    jump = -1;
 }
 
-// Stands on a solid tile under the feet, falls over anything else; a rising
-// player or feet outside the grid change nothing.
 void Level::ProbeGround() {
-    const int column = PlayerColumn();
-    const int row = RowAt(offsetY - stepSize);
-    if (!InGrid(column, row) || jump > 0) return;
-    jump = IsSolid(LetterAt(column, row)) ? 0 : -1;
-}
-
-// The column of the window's centre; divisions truncate toward zero.
-int Level::PlayerColumn() const { return (win.ClientWidth() / 2 - offsetX) / tileWidth; }
-
-// The row of the window's centre when the grid's top edge is at gridTop.
-int Level::RowAt(std::int32_t gridTop) const { return (win.ClientHeight() / 2 - gridTop) / tileHeight; }
-
-bool Level::InGrid(int column, int row) const {
-    return column >= 0 && column < columns && row >= 0 && row < rows;
+    rules::Player body = Body();
+    rules::ProbeGround(body, *this, Settings());
+    TakeBody(body);
 }

@@ -29,6 +29,8 @@ constexpr std::int64_t kMagnitudeLimit = std::int64_t(1) << 31;
 TokenReader::TokenReader(const std::string& fileName)
     : file(std::fopen(fileName.c_str(), "r")) {}
 
+TokenReader::TokenReader(std::FILE* openFile) : file(openFile) {}
+
 TokenReader::~TokenReader() { Close(); }
 
 // Closes the file; what is left unread is dropped.
@@ -49,6 +51,22 @@ int TokenReader::PeekAt(std::size_t ahead) {
     return position + ahead < length ? static_cast<unsigned char>(buffer[position + ahead]) : EOF;
 }
 
+// Takes the character Peek returned, counting lines and columns.
+void TokenReader::Advance() {
+    if (buffer[position] == '\n') {
+        ++place.line;
+        place.column = 1;
+    } else {
+        ++place.column;
+    }
+    ++position;
+}
+
+TokenPlace TokenReader::Place() {
+    SkipWhitespace();
+    return place;
+}
+
 void TokenReader::SkipWhitespace() {
     while (IsSpace(Peek())) Advance();
 }
@@ -58,6 +76,7 @@ std::int64_t TokenReader::ReadDigits(int base) {
     std::int64_t magnitude = 0;
     while (IsDigitOf(Peek(), base)) {
         magnitude = magnitude * base + DigitValue(Peek());
+        numberText.push_back(static_cast<char>(Peek()));
         if (magnitude > kMagnitudeLimit) magnitude = kMagnitudeLimit;
         Advance();
     }
@@ -68,17 +87,22 @@ std::int64_t TokenReader::ReadDigits(int base) {
 // reads as 0 and leaves "8" for the next read.
 bool TokenReader::ReadNumber(std::int32_t& value) {
     value = 0;
+    numberText.clear();
     SkipWhitespace();
     const int first = Peek();
     const bool negative = first == '-';
     const std::size_t signLength = (first == '-' || first == '+') ? 1 : 0;
     if (!IsDigitOf(PeekAt(signLength), 10)) return false;
-    if (signLength != 0) Advance();
+    if (signLength != 0) {
+        numberText.push_back(static_cast<char>(first));
+        Advance();
+    }
     int base = 10;
     if (Peek() == '0') {
         base = 8;
         const int second = PeekAt(1);
         if ((second == 'x' || second == 'X') && IsDigitOf(PeekAt(2), 16)) {
+            numberText += {'0', static_cast<char>(second)};
             Advance();
             Advance();
             base = 16;
@@ -106,6 +130,17 @@ std::string TokenReader::ReadWord() {
         if (c == EOF || IsSpace(c)) break;
         word.push_back(static_cast<char>(c));
         Advance();
+    }
+    return word;
+}
+
+std::string TokenReader::UpcomingWord(std::size_t limit) {
+    std::string word;
+    SkipWhitespace();
+    for (std::size_t i = 0; i < limit; ++i) {
+        const int c = PeekAt(i);
+        if (c == EOF || IsSpace(c)) break;
+        word.push_back(static_cast<char>(c));
     }
     return word;
 }

@@ -6,6 +6,12 @@
 #include <cstdio>
 #include <string>
 
+// Where a token starts: line and column, both counted from 1 (columns in bytes).
+struct TokenPlace {
+    int line = 1;
+    int column = 1;
+};
+
 class TokenReader {
 public:
     // The longest word one read returns; the rest of a longer run is the next word.
@@ -13,6 +19,8 @@ public:
 
     // Opens the file for reading; a file that cannot be opened reads as empty.
     explicit TokenReader(const std::string& fileName);
+    // Reads an already opened file and closes it when done; null reads as empty.
+    explicit TokenReader(std::FILE* openFile);
     ~TokenReader();
     TokenReader(const TokenReader&) = delete;
     TokenReader& operator=(const TokenReader&) = delete;
@@ -33,13 +41,21 @@ public:
     char ReadLetter();
     // True when only whitespace is left.
     bool AtEnd();
+    // Where the next token starts (whitespace before it is passed over).
+    TokenPlace Place();
+    // The characters of the latest number read: sign, "0x" and digits.
+    const std::string& NumberText() const { return numberText; }
+    // The next character, not taken; EOF at the end.
+    int NextCharacter() { return Peek(); }
+    // The next word, at most `limit` characters of it, not taken.
+    std::string UpcomingWord(std::size_t limit);
 
 private:
     // The character `ahead` places on (0 to 2) without taking it; EOF past the end.
     int PeekAt(std::size_t ahead);
     int Peek() { return PeekAt(0); }
     // Takes the character that Peek returned.
-    void Advance() { ++position; }
+    void Advance();
     void SkipWhitespace();
     // Reads digits of the base, clamping the magnitude to what fits.
     std::int64_t ReadDigits(int base);
@@ -48,4 +64,6 @@ private:
     char buffer[65536];
     std::size_t position = 0;
     std::size_t length = 0;
+    TokenPlace place;
+    std::string numberText;
 };

@@ -195,7 +195,14 @@ protected:
     void File(const std::string& name, const std::string& text) { WriteText(folder / name, text); }
 
     // Runs the game with the script as its input and snapshots after the shows.
-    RunResult Run(const std::string& script, const std::vector<int>& shows = {}) {
+    RunResult Run(const std::string& script, const std::vector<int>& shows = {},
+                  const std::vector<std::string>& arguments = {}) {
+        return Finish(Start(script, shows, arguments));
+    }
+
+    // Starts the game as Run does and returns without waiting for it.
+    pid_t Start(const std::string& script, const std::vector<int>& shows = {},
+                const std::vector<std::string>& arguments = {}) {
         File("script.txt", script);
         fs::create_directories(folder / "shots");
         std::string list;
@@ -203,7 +210,22 @@ protected:
         std::vector<std::string> settings = {"SDL_VIDEODRIVER=dummy",
                                              "LUMEN_REPLAY=" + (folder / "script.txt").string(),
                                              "LUMEN_SNAPSHOTS=" + (folder / "shots").string() + ":" + list};
-        return Launch(settings);
+        return Spawn(settings, arguments);
+    }
+
+    // Runs the program with the arguments and no display at all: no video
+    // driver chosen, no X or Wayland display.
+    RunResult RunWithoutDisplay(const std::vector<std::string>& arguments) {
+        return Finish(Spawn({"SDL_VIDEODRIVER=", "DISPLAY=", "WAYLAND_DISPLAY="}, arguments));
+    }
+
+    // Waits at most a minute for a started run, then reads what it wrote.
+    RunResult Finish(pid_t child) {
+        RunResult result;
+        result.exitStatus = WaitFor(child);
+        result.out = ReadText(folder / "stdout.txt");
+        result.err = ReadText(folder / "stderr.txt");
+        return result;
     }
 
     // The snapshot taken after a show.
@@ -221,9 +243,9 @@ protected:
     fs::path previous;
 
 private:
-    // Starts the binary in the folder with the settings added to the
-    // environment; waits at most a minute.
-    RunResult Launch(const std::vector<std::string>& settings) {
+    // Starts the binary in the folder with the arguments and the settings
+    // added to the environment.
+    pid_t Spawn(const std::vector<std::string>& settings, const std::vector<std::string>& arguments) {
         std::vector<std::string> environment(settings);
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string line(*entry);
@@ -245,15 +267,13 @@ private:
             if (chdir(folder.c_str()) != 0 || out < 0 || err < 0) _exit(126);
             dup2(out, STDOUT_FILENO);
             dup2(err, STDERR_FILENO);
-            char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
-            execve(binary.c_str(), argv, envp.data());
+            std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            execve(binary.c_str(), argv.data(), envp.data());
             _exit(127);
         }
-        RunResult result;
-        result.exitStatus = WaitFor(child);
-        result.out = ReadText(outFile);
-        result.err = ReadText(errFile);
-        return result;
+        return child;
     }
 
     static int WaitFor(pid_t child) {

@@ -7,26 +7,13 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "rule_cases.h"
 
 namespace {
 
-// Rows of tile letters. Each character is the letter of an entry of the tile
-// set `tiles` (its index is its place there); 'P' is entry 0 and marks the
-// player's start; '?' is an index past the set, which shows the fallback tile.
-std::string LevelTextFromMap(const std::vector<std::string>& map, const std::string& tiles) {
-    std::ostringstream text;
-    text << map[0].size() << ' ' << map.size() << '\n';
-    for (const std::string& row : map) {
-        for (char letter : row) {
-            const std::size_t index = letter == 'P' ? 0 : letter == '?' ? 999 : tiles.find(letter);
-            text << index << ' ';
-        }
-        text << '\n';
-    }
-    text << tiles.size() << '\n';
-    for (std::size_t i = 0; i < tiles.size(); ++i) text << "tile" << i << ".png " << tiles[i] << '\n';
-    return text.str();
-}
+using rulecases::LevelTextFromMap;
+using rulecases::RuleCase;
+using rulecases::TraceCase;
 
 class TileRules : public GameTest {
 protected:
@@ -65,20 +52,6 @@ protected:
 
 // ------------------------------------------------------------ final states
 
-struct RuleCase {
-    const char* name;
-    std::vector<std::string> map;
-    std::string tiles;
-    std::string keys;  // one per frame
-    int dx;
-    int dy;
-    int jump;
-    LevelState state;
-};
-
-// Names the case in test listings.
-void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
-
 class FinalState : public TileRules, public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(FinalState, AfterTheKeys) {
@@ -88,44 +61,22 @@ TEST_P(FinalState, AfterTheKeys) {
     EXPECT_EQ(Dx(), c.dx);
     EXPECT_EQ(Dy(), c.dy);
     EXPECT_EQ(Access().Jump(), c.jump);
-    EXPECT_EQ(Access().State(), c.state);
+    EXPECT_EQ(Access().State(), c.levelState);
 }
 
+INSTANTIATE_TEST_SUITE_P(Shared, FinalState, ::testing::ValuesIn(rulecases::kFinalStates),
+                         [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+// The quit key is the Level's, not the rules'.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FinalState,
+    Quitting, FinalState,
     ::testing::Values(
-        RuleCase{"falls_until_standing_on_a_brick", {".P.", "...", "...", "BBB"}, ".B", "......", 0, 48, 0, PLAYING},
-        RuleCase{"falls_until_standing_on_a_wall", {".P.", "...", "...", "WWW"}, ".W", "......", 0, 48, 0, PLAYING},
-        RuleCase{"falls_through_scenery_F_and_fallback_off_the_grid", {"P", "s", "F", "?"}, ".sF", ".......", 0, 84,
-                 -1, LOST},
-        RuleCase{"down_key_moves_12_pixels", {"P", ".", ".", "W"}, ".W", "k", 0, 24, -1, PLAYING},
-        RuleCase{"down_key_into_a_wall_is_undone", {"P", "W"}, ".W", "k", 0, 0, 0, PLAYING},
-        RuleCase{"left_and_right_keys_move_12_pixels", {"...P...", "WWWWWWW"}, ".W", ".jjl", -12, 0, 0, PLAYING},
-        RuleCase{"capital_letters_do_nothing", {"...P...", "WWWWWWW"}, ".W", ".JKL", 0, 0, 0, PLAYING},
-        RuleCase{"walking_into_a_wall_is_undone", {"PW", "WW"}, ".W", ".l", 0, 0, 0, PLAYING},
-        RuleCase{"walking_into_a_goal_wins", {"PG", "WW"}, ".WG", ".l", 12, 0, 0, WON},
-        RuleCase{"walking_into_a_trap_loses", {"PT", "WW"}, ".WT", ".l", 12, 0, 0, LOST},
-        RuleCase{"falling_onto_a_trap_loses", {"P", ".", "T"}, ".T", "...", 0, 36, -1, LOST},
-        RuleCase{"left_edge_12_pixels_past_still_plays", {"P..", "WWW"}, ".W", ".jj", -24, 0, 0, PLAYING},
-        RuleCase{"left_edge_24_pixels_past_loses", {"P..", "WWW"}, ".W", ".jjj", -36, 0, 0, LOST},
-        RuleCase{"right_edge_loses_at_once", {"..P", "WWW"}, ".W", ".l", 12, 0, 0, LOST},
-        RuleCase{"quit_key_quits", {"P", "W"}, ".W", ".\x1b", 0, 0, 0, QUIT},
-        RuleCase{"quit_and_goal_in_one_frame_end_won", {"P", "G"}, ".G", "\x1b", 0, 12, -1, WON},
-        RuleCase{"quit_and_leaving_the_grid_in_one_frame_end_lost", {"P"}, ".", "\x1b", 0, 12, -1, LOST}),
+        RuleCase{"quit_key_quits", {"P", "W"}, ".W", ".\x1b", 0, 0, 0, PLAYING, QUIT},
+        RuleCase{"quit_and_goal_in_one_frame_end_won", {"P", "G"}, ".G", "\x1b", 0, 12, -1, WON, WON},
+        RuleCase{"quit_and_leaving_the_grid_in_one_frame_end_lost", {"P"}, ".", "\x1b", 0, 12, -1, LOST, LOST}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------- frame-by-frame rise
-
-struct TraceCase {
-    const char* name;
-    std::vector<std::string> map;
-    std::string tiles;
-    std::string keys;
-    std::vector<int> dy;  // after each frame, down positive
-};
-
-// Names the case in test listings.
-void PrintTo(const TraceCase& c, std::ostream* out) { *out << c.name; }
 
 class Trace : public TileRules, public ::testing::WithParamInterface<TraceCase> {};
 
@@ -141,22 +92,8 @@ TEST_P(Trace, HeightAfterEachFrame) {
     EXPECT_EQ(Access().State(), PLAYING);
 }
 
-const std::vector<std::string> kOpenSky = {"...", "...", "...", "...", ".P.", "WWW"};
-const std::vector<int> kJumpTrace = {0, -12, -24, -36, -48, -60, -72, -72, -60, -48, -36, -24, -12, 0, 0};
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Trace,
-    ::testing::Values(
-        TraceCase{"jump_rises_72_pixels_then_falls_back", kOpenSky, ".W", ". .............", kJumpTrace},
-        TraceCase{"jump_key_while_rising_is_ignored", kOpenSky, ".W", ".  ... ........", kJumpTrace},
-        TraceCase{"jump_key_while_falling_is_ignored_and_not_remembered", kOpenSky, ".W",
-                  ". .......   ...", kJumpTrace},
-        TraceCase{"no_jump_while_falling_from_the_start", {".P.", "...", "WWW"}, ".W", "  ..", {12, 24, 24, 24}},
-        TraceCase{"wall_above_stops_the_rise", {"...", ".W.", ".P.", "WWW"}, ".W", ". ........",
-                  {0, -12, -12, -12, -12, -12, -12, -12, 0, 0}},
-        TraceCase{"brick_above_breaks_and_the_player_falls_back", {"...", ".B.", ".P.", "WWW"}, ".BWF", ". ..",
-                  {0, -12, 0, 0}}),
-    [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shared, Trace, ::testing::ValuesIn(rulecases::kTraces),
+                         [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------ broken bricks
 

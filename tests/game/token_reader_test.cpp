@@ -101,3 +101,25 @@ TEST_F(GameTest, LongFileReadsEveryToken) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each token's place, line:column, counted from 1 across tabs, blank lines
+// and a number split by its octal digits.
+TEST_F(GameTest, PlacesCountLinesAndColumnsFromOne) {
+    WriteFile("places.txt", "12  x\n\n\t08 word\r\n  y");
+    TokenReader reader("places.txt");
+    std::vector<std::string> places;
+    std::int32_t value;
+    for (const char* read : {"n", "w", "n", "n", "w", "l"}) {
+        const TokenPlace at = reader.Place();
+        places.push_back(std::to_string(at.line) + ":" + std::to_string(at.column));
+        if (read[0] == 'n') reader.ReadNumber(value);
+        else if (read[0] == 'w') reader.ReadWord();
+        else reader.ReadLetter();
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{"1:1", "1:5", "3:2", "3:3", "3:5", "4:3"}));
+    EXPECT_EQ(reader.NumberText(), "8");
+}
+
+}  // namespace

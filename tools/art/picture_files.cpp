@@ -1,7 +1,8 @@
 #include "art/picture_files.h"
 
+#include "game/png_file.h"
+
 #include <jpeglib.h>
-#include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -32,43 +33,12 @@ std::vector<unsigned char> PackedRows(const Canvas& canvas, bool withAlpha) {
     return bytes;
 }
 
-// libpng reports fatal errors here; we jump back to WritePng.
-[[noreturn]] void PngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-
 }  // namespace
 
-// PNG through libpng with default compression: the same canvas always gives
-// the same bytes (no time stamp or text chunks are written).
+// PNG through the game's writer: the same canvas always gives the same bytes.
 bool WritePng(const Canvas& canvas, const std::string& path, std::string& why) {
-    FilePtr file = OpenForWriting(path);
-    if (!file) {
-        why = "cannot open " + path;
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        why = "libpng could not start";
-        return false;
-    }
-    std::vector<unsigned char> bytes = PackedRows(canvas, true);
-    std::vector<png_bytep> rows;
-    for (int y = 0; y < canvas.Height(); ++y) rows.push_back(&bytes[std::size_t(y) * canvas.Width() * 4]);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        why = "libpng failed writing " + path;
-        return false;
-    }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, png_uint_32(canvas.Width()), png_uint_32(canvas.Height()), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    const std::vector<unsigned char> bytes = PackedRows(canvas, true);
+    return WritePngFile(path, canvas.Width(), canvas.Height(), bytes.data(), why);
 }
 
 // JPEG through libjpeg with the exact integer transform and full colour

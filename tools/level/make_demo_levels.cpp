@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "game/level_rules.h"
+
 namespace {
 
 struct Tile {
@@ -25,17 +27,18 @@ struct Tile {
 
 // The tile set of every demo level, in index order; the first is the empty air.
 const Tile kTiles[] = {
-    {'.', "tiles/air.png", 'S'},       {'=', "tiles/grass-top.jpg", 'W'},
-    {'#', "tiles/earth.jpg", 'W'},     {'X', "tiles/stone.jpg", 'W'},
-    {'B', "tiles/brick.jpg", 'B'},     {'F', "tiles/broken.png", 'F'},
-    {'G', "tiles/goal.png", 'G'},      {'^', "tiles/spikes.png", 'T'},
+    {'.', "tiles/air.png", 'S'},              {'=', "tiles/grass-top.jpg", rules::kWall},
+    {'#', "tiles/earth.jpg", rules::kWall},   {'X', "tiles/stone.jpg", rules::kWall},
+    {'B', "tiles/brick.jpg", rules::kBrick},  {'F', "tiles/broken.png", rules::kBroken},
+    {'G', "tiles/goal.png", rules::kGoal},    {'^', "tiles/spikes.png", rules::kTrap},
     {',', "tiles/grass.png", 'S'},     {'*', "tiles/flowers.png", 'S'},
     {'&', "tiles/bush.png", 'S'},      {'~', "tiles/cloud.png", 'S'},
     {'>', "tiles/sign-right.png", 'S'}, {'|', "tiles/sign-up.png", 'S'},
 };
 
 constexpr char kStart = '@';  // marks the start cell, (1, 8); drawn as air
-constexpr int kStartColumn = 1, kStartRow = 8;
+using rules::kStartColumn;
+using rules::kStartRow;
 
 // The tile index of a map symbol, or -1 for an unknown one.
 int IndexOf(char symbol) {

@@ -11,101 +11,45 @@
 // Exit status 0 when the level is won, 1 when not, 2 for a bad level file.
 #include <cstdio>
 #include <string>
-#include <unordered_set>
-#include <vector>
 
-#include "level/level_grid.h"
+#include "game/level_solver.h"
 #include "level/replay_script.h"
-#include "level/rules_model.h"
 
 namespace {
 
-using levels::Outcome;
-using levels::PlayerState;
+using rules::Outcome;
 
-constexpr char kKeys[] = {'.', 'l', 'j', '^', 'k'};
 constexpr std::size_t kMaxStates = 5000000;
-
-// The character the game reads for a key of the notation.
-char GameKey(char key) { return key == '^' ? ' ' : key == '.' ? 0 : key; }
-
-struct Visit {
-    std::size_t parent;
-    char key;
-};
-
-// The keys that lead from the first visit to visit `at`.
-std::string KeysTo(const std::vector<Visit>& visits, std::size_t at) {
-    std::string keys;
-    for (; at != 0; at = visits[at].parent) keys.insert(keys.begin(), visits[at].key);
-    return keys;
-}
-
-// Breadth-first search over player states after two frames without a key;
-// returns the keys of a shortest win, or an empty string.
-std::string Solve(const levels::RulesModel& model, std::size_t& explored) {
-    PlayerState start;
-    if (model.Frame(start, 0) != Outcome::Playing || model.Frame(start, 0) != Outcome::Playing) return "";
-    std::vector<PlayerState> states{start};
-    std::vector<Visit> visits{{0, 0}};
-    std::unordered_set<PlayerState, levels::PlayerStateHash> seen{start};
-    for (std::size_t i = 0; i < states.size() && states.size() < kMaxStates; ++i) {
-        for (char key : kKeys) {
-            PlayerState next = states[i];
-            Outcome outcome = model.Frame(next, GameKey(key));
-            if (outcome == Outcome::Lost || !seen.insert(next).second) continue;
-            states.push_back(next);
-            visits.push_back({i, key});
-            if (outcome != Outcome::Won) continue;
-            explored = states.size();
-            return ".." + KeysTo(visits, states.size() - 1);
-        }
-    }
-    explored = states.size();
-    return "";
-}
-
-// Plays the keys frame by frame; the outcome and the frame it came in.
-Outcome Play(const levels::RulesModel& model, const std::string& keys, std::size_t& frames) {
-    PlayerState state;
-    frames = 0;
-    for (char key : keys) {
-        ++frames;
-        Outcome outcome = model.Frame(state, GameKey(key));
-        if (outcome != Outcome::Playing) return outcome;
-    }
-    return Outcome::Playing;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: solve_level LEVEL_FILE [KEYS]\n");
+        std::fprintf(stderr, "usage: solve_level LEVEL_FILE [KEYS | --script]\n");
         return 2;
     }
-    levels::LevelGrid grid;
-    std::string why;
-    levels::RulesModel model;
-    if (!levels::ReadLevelFile(argv[1], grid, why) || !model.Load(grid)) {
-        std::fprintf(stderr, "solve_level: %s: %s\n", argv[1], why.empty() ? "too many bricks" : why.c_str());
+    const rules::LevelSource source = rules::ReadLevelFile(argv[1]);
+    if (!source.opened) {
+        std::fprintf(stderr, "solve_level: %s: cannot be opened\n", argv[1]);
         return 2;
     }
+    const rules::LetterGrid grid = rules::LettersOf(source);
     const bool script = argc == 3 && std::string(argv[2]) == "--script";
     if (argc == 3 && !script) {
-        std::size_t frames = 0;
-        Outcome outcome = Play(model, argv[2], frames);
+        const rules::Route route = rules::Play(grid, argv[2]);
+        const Outcome outcome = route.outcome;
+        const std::size_t frames = route.positions.size();
         const char* said = outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "still playing";
         std::printf("%s after %zu frames\n", said, frames);
         return outcome == Outcome::Won ? 0 : 1;
     }
-    std::size_t explored = 0;
-    std::string keys = Solve(model, explored);
-    if (keys.empty()) {
-        std::printf("no win (%zu states explored)\n", explored);
+    const rules::SolveResult result = rules::Solve(grid, kMaxStates);
+    if (result.kind != rules::SolveResult::Won) {
+        std::printf("%s (%zu states explored)\n", result.kind == rules::SolveResult::GaveUp ? "gave up" : "no win",
+                    result.explored);
         return 1;
     }
-    std::printf("%s", script ? levels::ReplayScript(argv[1], keys).c_str() : (keys + "\n").c_str());
-    std::fprintf(stderr, "won in %zu frames (%zu states explored)\n", keys.size(), explored);
+    std::printf("%s", script ? levels::ReplayScript(argv[1], result.keys).c_str() : (result.keys + "\n").c_str());
+    std::fprintf(stderr, "won in %zu frames (%zu states explored)\n", result.keys.size(), result.explored);
     return 0;
 }

@@ -1,0 +1,18 @@
+#include <iostream>
+
+#include "game/cli_commands.h"
+#include "game/level_check.h"
+
+int CheckLevels(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        if (path.size() > 1 && path[0] == '-') {
+            std::cerr << "platformer: --check takes paths, not " << path << "\n";
+            return kExitUsage;
+        }
+    CheckReport report;
+    LevelChecker checker(report);
+    if (paths.empty()) checker.CheckList("levels.txt");
+    for (const std::string& path : paths) checker.CheckPath(path);
+    for (const std::string& line : report.Lines()) std::cout << line << "\n";
+    return report.HasError() ? kExitFailed : kExitFine;
+}

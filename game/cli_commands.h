@@ -1,0 +1,28 @@
+// The platformer's command line: playing (the levels of "levels.txt", in
+// the working folder or a given one) and the level authors' commands.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Exit statuses of the authors' commands.
+inline constexpr int kExitFine = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+// Chooses the command from the arguments and runs it.
+int RunCommandLine(int argc, char** argv);
+
+// The program without arguments: plays "levels.txt" of the working folder.
+int PlayLevelList();
+// Plays "levels.txt" of the folder.
+int PlayInFolder(const std::string& folder);
+// --check [PATH...]
+int CheckLevels(const std::vector<std::string>& paths);
+// --render LEVEL OUT.png [--scale N] [--route]
+int RenderLevel(const std::vector<std::string>& arguments);
+// --level FILE
+int PlayOneLevel(const std::string& levelFile);
+
+void PrintHelp(std::ostream& out);

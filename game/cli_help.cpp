@@ -1,0 +1,24 @@
+#include <ostream>
+
+#include "game/cli_commands.h"
+
+void PrintHelp(std::ostream& out) {
+    out << "usage:\n"
+           "  platformer                    play the levels of \"levels.txt\" in the working folder\n"
+           "  platformer FOLDER             play the levels of \"levels.txt\" in FOLDER\n"
+           "  platformer --level FILE       play one level file over and over until Escape;\n"
+           "                                it restarts with the new content when the file or\n"
+           "                                one of its pictures changes on disk\n"
+           "  platformer --check [PATH...]  check level lists, level files or folders (a folder\n"
+           "                                means its \"levels.txt\"; none means \"levels.txt\");\n"
+           "                                prints FILE:LINE:COLUMN: error|warning: TEXT lines;\n"
+           "                                exit status 0 without errors, 1 with, 2 for a wrong\n"
+           "                                command line\n"
+           "  platformer --render LEVEL OUT.png [--scale N] [--route]\n"
+           "                                draw the whole level as one PNG, 24 pixels a tile;\n"
+           "    --scale N                   N times larger (1 to 8)\n"
+           "    --route                     draw the solver's winning path\n"
+           "  platformer --help             this list\n"
+           "Pictures and level names are read from the working folder; a list's levels and\n"
+           "their pictures from the list's folder.\n";
+}

@@ -1,0 +1,40 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "game/cli_commands.h"
+#include "game/game.h"
+
+namespace {
+
+std::string WorkingFolder() {
+    char path[4096];
+    return getcwd(path, sizeof path) != nullptr ? std::string(path) : std::string(".");
+}
+
+}  // namespace
+
+// A list that cannot be opened is named on standard error; play goes on as
+// it would without the line.
+int PlayLevelList() {
+    Game game("data/bkgd.jpg", 640, 480);
+    if (!game.LoadLevelList("levels.txt", "data/guy.jpg", "Game")) {
+        const int reason = errno;
+        std::fprintf(stderr, "platformer: cannot open \"levels.txt\" in %s: %s\n", WorkingFolder().c_str(),
+                     std::strerror(reason));
+    }
+    game.Run();
+    return 0;
+}
+
+int PlayInFolder(const std::string& folder) {
+    if (chdir(folder.c_str()) != 0) {
+        std::fprintf(stderr, "platformer: cannot play in the folder \"%s\": %s\n", folder.c_str(),
+                     std::strerror(errno));
+        return kExitUsage;
+    }
+    return PlayLevelList();
+}

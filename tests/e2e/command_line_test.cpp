@@ -1,0 +1,113 @@
+// The platformer's command line: --help, a folder to play in, the line
+// about a missing level list, and `--level` playing one file over and over,
+// restarting with the new content when the file changes on disk.
+#include "e2e_support.h"
+
+namespace e2e {
+namespace {
+
+// A level with the goal under the start cell (1, 8): won in the first frame's fall.
+const char* const kWonAtOnce = "2 10\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n0 0\n0 1\n2\nsky.png S\ngoal.png G\n";
+
+// A level the player stands in, on a wall row, with no goal.
+std::string StandingLevel(const std::string& sky) {
+    std::string text = "3 10\n";
+    for (int row = 0; row < 9; ++row) text += "0 0 0\n";
+    return text + "1 1 1\n2\n" + sky + " S\nwall.png W\n";
+}
+
+class CommandLine : public GameRun {
+protected:
+    void Pictures(const std::string& in = "") {
+        Solid(in + "sky.png", "#3060c0");
+        Solid(in + "wall.png", "#a04020");
+        Solid(in + "goal.png", "#20c040");
+    }
+
+    // Waits up to a minute for the running game to write a file.
+    bool AppearsSoon(const fs::path& file) { return Soon([&] { return fs::exists(file); }); }
+
+    // Waits up to a minute for the kit to log a line holding the text.
+    bool LoggedSoon(const std::string& text) {
+        return Soon([&] { return ReadText(folder / "Lumenkit-error-log.txt").find(text) != std::string::npos; });
+    }
+
+    template <class Condition>
+    bool Soon(Condition holds) {
+        for (int i = 0; i < 6000 && !holds(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return holds();
+    }
+};
+
+TEST_F(CommandLine, HelpListsEveryCommandAndOption) {
+    const RunResult result = RunWithoutDisplay({"--help"});
+    EXPECT_EQ(result.exitStatus, 0);
+    for (const char* word : {"FOLDER", "--level FILE", "--check [PATH...]", "--render LEVEL OUT.png", "--scale N",
+                             "--route", "--help"})
+        EXPECT_NE(result.out.find(word), std::string::npos) << word;
+}
+
+TEST_F(CommandLine, AnUnknownOptionIsAWrongCommandLine) {
+    const RunResult result = RunWithoutDisplay({"--fly"});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_NE(result.err.find("--fly"), std::string::npos);
+}
+
+TEST_F(CommandLine, AFolderArgumentPlaysTheListThere) {
+    Pictures("game/");
+    File("game/levels.txt", "1\nlevel.txt\n");
+    File("game/level.txt", kWonAtOnce);
+    const RunResult result = Run("1 2 key 13 13\n3 2 key 13 13\n", {3}, {"game"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(ShowsMessage(Shot(3), "You Won!"));
+    EXPECT_TRUE(fs::exists(folder / "game" / "Lumenkit-error-log.txt"));  // errPic.jpg, logged where it played
+}
+
+TEST_F(CommandLine, AMissingFolderIsAWrongCommandLine) {
+    const RunResult result = RunWithoutDisplay({"nowhere"});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_NE(result.err.find("nowhere"), std::string::npos);
+}
+
+// Then, as written, the window waits for a click: the empty script ends there.
+TEST_F(CommandLine, AMissingListIsNamedOnStandardError) {
+    const RunResult result = Run("");
+    EXPECT_EQ(result.exitStatus, 3);
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1),
+              "platformer: cannot open \"levels.txt\" in " + fs::canonical(folder).string() +
+                  ": No such file or directory\n");
+}
+
+TEST_F(CommandLine, LevelPlaysTheSameLevelAgainAfterItsOutcome) {
+    Pictures();
+    File("level.txt", kWonAtOnce);
+    const RunResult result = Run("1 2 key 13 13\n3 2 key 13 13\n4 2 key 13 13\n", {3, 4}, {"--level", "level.txt"});
+    EXPECT_EQ(result.exitStatus, 3);  // the script ended at the second "You Won!"
+    EXPECT_TRUE(ShowsMessage(Shot(3), "You Won!"));
+    EXPECT_TRUE(ShowsMessage(Shot(4), "Press any key to begin"));
+}
+
+TEST_F(CommandLine, LevelEndsWithEscapeInPlay) {
+    Pictures();
+    File("level.txt", StandingLevel("sky.png"));
+    const RunResult result = Run("1 2 key 13 13\n5 1 key 27 27\n", {}, {"--level", "level.txt"});
+    EXPECT_EQ(result.exitStatus, 0);
+}
+
+// The file changes while the level is played: the level is built again from
+// the new content, whose missing picture the kit then logs. The script's
+// last key is never reached, so the run goes on until it is stopped.
+TEST_F(CommandLine, LevelRestartsWithAFileChangedDuringTheRun) {
+    Pictures();
+    File("level.txt", StandingLevel("sky.png"));
+    const pid_t game = Start("1 2 key 13 13\n1000000 1 key 88 120\n", {3}, {"--level", "level.txt"});
+    ASSERT_TRUE(AppearsSoon(folder / "shots" / "frame-3.png"));  // a frame of play is shown
+    EXPECT_EQ(ReadText(folder / "Lumenkit-error-log.txt").find("new-sky.png"), std::string::npos);
+    File("level.txt", StandingLevel("new-sky.png"));
+    EXPECT_TRUE(LoggedSoon("new-sky.png"));
+    kill(game, SIGKILL);
+    Finish(game);
+}
+
+}  // namespace
+}  // namespace e2e
