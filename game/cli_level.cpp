@@ -39,7 +39,7 @@ bool PlayOnce(window& win, const std::string& levelFile, LevelWatch& watch) {
 
 // Destroying the window at the end ends the program with status 0.
 int PlayOneLevel(const std::string& levelFile) {
-    window win(640, 480, plat::kDefaultPosition, 0);
+    window win(640, 480, window::DEFAULT_POSITION, 0);
     LevelWatch watch(levelFile);
     while (PlayOnce(win, levelFile, watch)) {
     }

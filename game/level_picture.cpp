@@ -74,7 +74,7 @@ LevelPicture Cropped(const image& shot, int width, int height) {
 // is one column and one row short of the window. It is never destroyed,
 // since that would end the program.
 window& OffScreenWindow(int width, int height) {
-    static window* offScreen = new window(width + 1, height + 1, plat::kDefaultPosition, 0);
+    static window* offScreen = new window(width + 1, height + 1, window::DEFAULT_POSITION, 0);
     return *offScreen;
 }
 
