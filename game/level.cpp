@@ -67,7 +67,7 @@ Level::Level(const std::string& levelFile, const std::string& playerPicture, con
     ReadTiles(reader);
     if (!fallbackTile) fallbackTile = std::make_unique<TileType>("errPic.jpg", 'e');
     LinkGrid();
-    ShowMessage(win, "Press any key to begin");
+    ShowStartMessage(win);
     reader.Close();
 }
 
