@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "kit/platform/display.h"
 #include "kit/platform/window_record.h"
 
 namespace plat {
@@ -130,6 +131,9 @@ void StartControllers() {
     static bool started = false;
     if (started) return;
     started = true;
+    // SDL ignores controllers while no window of the program has the
+    // keyboard; headless none ever has it.
+    if (Headless()) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;  // then there are none
     for (int i = 0; i < SDL_NumJoysticks(); ++i) Open(i);
 }

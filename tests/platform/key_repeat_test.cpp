@@ -29,7 +29,7 @@ struct Repeat {
     std::uint32_t key;
     std::int64_t at;
 };
-std::vector<Repeat> Run(KeyRepeater& repeater, std::int64_t from, std::int64_t to) {
+std::vector<Repeat> RunFor(KeyRepeater& repeater, std::int64_t from, std::int64_t to) {
     std::vector<Repeat> repeats;
     for (std::int64_t ms = from; ms <= to; ++ms) {
         for (const plat::Message& m : repeater.Due(ms * kMillisecond)) repeats.push_back({m.code, ms});
@@ -44,7 +44,7 @@ TEST(KeyRepeatSchedule, FirstRepeatWithin150MsThenAtLeast30ASecond) {
     KeyRepeater repeater;
     repeater.Press(KeyDown('L', 'l'), 0);
     repeater.Read(kWindow);
-    std::vector<Repeat> repeats = Run(repeater, 0, 1000);
+    std::vector<Repeat> repeats = RunFor(repeater, 0, 1000);
     ASSERT_GE(repeats.size(), 2u);
     EXPECT_EQ(repeats[0].at * kMillisecond, (KeyRepeater::kDelay + kMillisecond - 1) / kMillisecond * kMillisecond);
     EXPECT_GE(repeats.size(), std::size_t(30 * (1000 - repeats[0].at) / 1000));
@@ -69,7 +69,7 @@ TEST(KeyRepeatSchedule, TwoHeldKeysBothRepeatInterleaved) {
     repeater.Press(KeyDown('L', 'l'), 0);
     repeater.Press(KeyDown(' ', ' '), 10 * kMillisecond);
     repeater.Read(kWindow);
-    std::vector<Repeat> repeats = Run(repeater, 0, 600);
+    std::vector<Repeat> repeats = RunFor(repeater, 0, 600);
     std::string order;
     for (const Repeat& r : repeats) order += char(r.key);
     EXPECT_NE(order.find("L L L"), std::string::npos) << order;

@@ -58,18 +58,21 @@ message_up || fail "no start message"
 xdotool key Return
 sleep 0.5
 message_up && fail "the start message did not go"
+# Four times slower: frames of 41 ms, which a busy machine still keeps, and
+# held keys slowed alike, so the walk meets the jump as at full speed.
+for _ in 1 2 3 4; do xdotool key minus; sleep 0.2; done
 
 xdotool keydown l
-sleep 1.2                      # walks up to the wall and stays there
+sleep 3                        # walks up to the wall and stays there
 message_up && fail "won without jumping"
 # A jump clears the wall when the walk's repeats fall right, about every
 # other try (bumping into a wall undoes the frame's rise): taps of space,
 # each a fresh press while l is held, until one does.
 for _ in $(seq 12); do
   xdotool keydown space
-  sleep 0.05
+  sleep 0.1
   xdotool keyup space
-  sleep 0.32
+  sleep 0.8
   message_up && break
 done
 message_up || { xdotool keyup l; fail "the goal behind the wall was not reached"; }
