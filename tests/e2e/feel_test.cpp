@@ -26,11 +26,12 @@ std::string Up(int show, int peek, int key) {
     return std::to_string(show) + " " + std::to_string(peek) + " up " + std::to_string(key) + "\n";
 }
 
-// A key held from frame `from` (pressed as it starts) to frame `to`, repeating every other frame.
+// A key held from frame `from` (pressed as it starts) up to frame `to`,
+// repeating every other frame; still down after.
 std::string Held(int key, int character, int from, int to) {
     std::string script;
     for (int show = from; show < to; show += 2) script += Down(show, 1, key, character);
-    return script + Up(to, 1, key);
+    return script;
 }
 
 // The same key still held on a message screen shown at `show`: a repeat every other look.
@@ -91,7 +92,7 @@ const std::vector<std::string> kOpen = {
 
 TEST_F(Feel, HeldWalkAndJumpClimbAThreeTileStep) {
     OnlyLevel(kStep);
-    const std::string script = "1 2 char 32\n" + Held(kRight, 'l', 2, kStepWon + 1) +
+    const std::string script = "1 2 char 32\n" + Held(kRight, 'l', 2, kStepWon) +
                                Down(20, 1, kSpace, ' ') + Up(22, 1, kSpace) + Down(kStepWon, 2, 13, 13) + kNever;
     const e2e::RunResult run = Run(script, {kStepWon - 1, kStepWon});
     EXPECT_FALSE(e2e::IsMessageScreen(Shot(kStepWon - 1)));
@@ -109,7 +110,7 @@ class HeldThroughTheGoal : public Feel, public ::testing::WithParamInterface<Hel
 
 TEST_P(HeldThroughTheGoal, YouWonStaysUntilAFreshPress) {
     OnlyLevel(kGoalAhead);
-    const std::string script = "1 2 char 32\n" + Held(kRight, 'l', 2, kGoalAheadWon + 1) +
+    const std::string script = "1 2 char 32\n" + Held(kRight, 'l', 2, kGoalAheadWon) +
                                HeldOnMessage(kRight, 'l', kGoalAheadWon, 40) + GetParam().after;
     const e2e::RunResult run = Run(script, {kGoalAheadWon, kGoalAheadWon + 1});
     EXPECT_TRUE(e2e::ShowsMessage(Shot(kGoalAheadWon), "You Won!"));
@@ -152,34 +153,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct AliasCase {
     const char* name;
-    std::string alias;   // the event read in frame 1
-    std::string letter;  // the letter's event read there
+    std::string alias;   // the event
+    std::string letter;  // the letter's event
+    std::string point;   // where both are read: falling in frame 1, or standing in frame 12
 };
+
+const char* const kFalling = "1 3";
+const char* const kStanding = "12 1";
 
 class KeyAlias : public Feel, public ::testing::WithParamInterface<AliasCase> {};
 
-// Snapshots while falling (show 2) and long after landing (show 30).
+// Snapshots while falling (show 2) and after landing (show 14), where a jump
+// read in frame 12 is on its way up.
 TEST_P(KeyAlias, MovesLikeTheLetter) {
     OnlyLevel(kOpen);
-    const std::string end = "31 1 char 27\n" + kNever;
-    Run("1 2 char 32\n1 3 " + GetParam().letter + "\n" + end, {2, 30});
-    const Snapshot letterFalling = Shot(2), letterLanded = Shot(30);
+    const std::string end = "15 1 char 27\n" + kNever;
+    Run("1 2 char 32\n" + GetParam().point + " " + GetParam().letter + "\n" + end, {2, 14});
+    const Snapshot letterFalling = Shot(2), letterLanded = Shot(14);
     fs::remove_all(folder / "shots");
-    Run("1 2 char 32\n" + end, {2, 30});
-    EXPECT_FALSE(Same(letterFalling, Shot(2)) && Same(letterLanded, Shot(30))) << "the letter does something";
+    Run("1 2 char 32\n" + end, {2, 14});
+    EXPECT_FALSE(Same(letterFalling, Shot(2)) && Same(letterLanded, Shot(14))) << "the letter does something";
     fs::remove_all(folder / "shots");
-    const e2e::RunResult run = Run("1 2 char 32\n1 3 " + GetParam().alias + "\n" + end, {2, 30});
+    const e2e::RunResult run = Run("1 2 char 32\n" + GetParam().point + " " + GetParam().alias + "\n" + end, {2, 14});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_TRUE(Same(Shot(2), letterFalling));
-    EXPECT_TRUE(Same(Shot(30), letterLanded));
+    EXPECT_TRUE(Same(Shot(14), letterLanded));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyAlias,
-    ::testing::Values(AliasCase{"LeftArrow", "key 37 -1", "char 106"}, AliasCase{"RightArrow", "key 39 -1", "char 108"},
-                      AliasCase{"DownArrow", "key 40 -1", "char 107"}, AliasCase{"UpArrow", "key 38 -1", "char 32"},
-                      AliasCase{"CapitalJ", "char 74", "char 106"}, AliasCase{"CapitalL", "char 76", "char 108"},
-                      AliasCase{"CapitalK", "char 75", "char 107"}),
+    ::testing::Values(AliasCase{"LeftArrow", "key 37 -1", "char 106", kFalling},
+                      AliasCase{"RightArrow", "key 39 -1", "char 108", kFalling},
+                      AliasCase{"DownArrow", "key 40 -1", "char 107", kFalling},
+                      AliasCase{"UpArrow", "key 38 -1", "char 32", kStanding},
+                      AliasCase{"CapitalJ", "char 74", "char 106", kFalling},
+                      AliasCase{"CapitalL", "char 76", "char 108", kStanding},
+                      AliasCase{"CapitalK", "char 75", "char 107", kFalling}),
     [](const ::testing::TestParamInfo<AliasCase>& info) { return info.param.name; });
 
 }  // namespace

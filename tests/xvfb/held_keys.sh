@@ -20,7 +20,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "held_keys: $*" >&2; exit 1; }
+area=""
+fail() {
+  [ -n "${SHOT_DIR:-}" ] && [ -n "$area" ] && import -window root -crop "$area" +repage "$SHOT_DIR/failure.png"
+  echo "held_keys: $*" >&2
+  exit 1
+}
 
 # The player starts at column 1 and stands on the bottom row; the wall at
 # column 6 is two tiles high, the goal just behind it.
@@ -68,11 +73,11 @@ message_up && fail "won without jumping"
 # A jump clears the wall when the walk's repeats fall right, about every
 # other try (bumping into a wall undoes the frame's rise): taps of space,
 # each a fresh press while l is held, until one does.
-for _ in $(seq 12); do
+for _ in $(seq 20); do
   xdotool keydown space
   sleep 0.1
   xdotool keyup space
-  sleep 0.8
+  sleep 0.6
   message_up && break
 done
 message_up || { xdotool keyup l; fail "the goal behind the wall was not reached"; }
