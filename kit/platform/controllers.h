@@ -11,7 +11,8 @@
 
 namespace plat {
 
-// Starts SDL's game-controller layer (once) and opens the controllers present.
+// Starts SDL's game-controller layer (once, with the display) and opens the
+// controllers present.
 void StartControllers();
 // The key messages a controller event makes, for the window that has the
 // keyboard (or the one opened last); false for an event that is not a controller's.

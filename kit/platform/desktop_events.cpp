@@ -71,7 +71,7 @@ void ConvertText(const SDL_TextInputEvent& text, Window* window, Batch& batch) {
     batch.textMayAttach = batch.textDropped = false;
 }
 
-// Controller keys are counted, as they repeat whatever the mode.
+// Controller keys are marked: they repeat in either mode.
 void ConvertController(const SDL_Event& event, Batch& batch) {
     if (!ConvertControllerEvent(event, batch.messages)) return;
     batch.fromController.resize(batch.messages.size(), true);
@@ -132,7 +132,6 @@ void Convert(const SDL_Event& event, Batch& batch) {
 // Converts every event SDL holds, after `first` when given, then queues the
 // messages, and the repeats of held keys that are due.
 void TakeQueuedEvents(const SDL_Event* first) {
-    StartControllers();
     Batch batch;
     if (first) Convert(*first, batch);
     SDL_Event events[64];

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kit/platform/controllers.h"
 #include "kit/platform/display.h"
 #include "kit/platform/input_script.h"
 
@@ -62,6 +63,7 @@ void StartDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     headless = driver && std::strcmp(driver, "dummy") == 0;
     SDL_StartTextInput();
+    StartControllers();
     script::Start();
 }
 

@@ -219,7 +219,7 @@ protected:
         ASSERT_GE(device, 0) << SDL_GetError();
         joystick = SDL_JoystickOpen(device);
         ASSERT_NE(joystick, nullptr) << SDL_GetError();
-        Collect(milliseconds(0));  // the kit opens it
+        desktop::Deliver();  // the kit opens it
     }
     void TearDown() override {
         if (joystick) SDL_JoystickClose(joystick);
