@@ -28,13 +28,13 @@ fail() {
 }
 
 # The player starts at column 1 and stands on the bottom row; the wall at
-# column 6 is two tiles high, the goal just behind it.
+# column 6 is two tiles high, and the ground behind it is all goal.
 cp -r "$2/demo/data" "$2/demo/tiles" "$work/"
 {
   echo "12 10"
   for row in 0 1 2 3 4 5 6; do echo "1 0 0 0 0 0 0 0 0 0 0 1"; done
   echo "1 0 0 0 0 0 1 0 0 0 0 1"
-  echo "1 0 0 0 0 0 1 2 0 0 0 1"
+  echo "1 0 0 0 0 0 1 2 2 2 2 1"
   echo "1 1 1 1 1 1 1 1 1 1 1 1"
   printf '3\ntiles/air.png S\ntiles/stone.jpg W\ntiles/goal.png G\n'
 } >"$work/level.txt"
@@ -63,9 +63,9 @@ message_up || fail "no start message"
 xdotool key Return
 sleep 0.5
 message_up && fail "the start message did not go"
-# Four times slower: frames of 41 ms, which a busy machine still keeps, and
+# Six steps slower: frames of 64 ms, which a busy machine still keeps, and
 # held keys slowed alike, so the walk meets the jump as at full speed.
-for _ in 1 2 3 4; do xdotool key minus; sleep 0.2; done
+for _ in 1 2 3 4 5 6; do xdotool key minus; sleep 0.2; done
 
 xdotool keydown l
 sleep 3                        # walks up to the wall and stays there
