@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <cmath>
 #include <new>
 #include <utility>
 
@@ -13,6 +14,15 @@ constexpr int kTileSize = 24;
 // huge count over a short file does not fill memory with empty names.
 constexpr std::size_t kMaxLevels = 65536;
 
+// Each 1000 of delay count (the speed keys' step) makes frames, and with them
+// held keys, 1.25 times longer; the count starts at 0.
+void FollowSpeed(window& win) {
+    static std::int32_t followed = 0;
+    if (delayCount == followed) return;
+    followed = delayCount;
+    win.SetFrameScale(std::pow(1.25, delayCount / 1000.0));
+}
+
 }  // namespace
 
 LevelEntry::LevelEntry(std::string file, std::string picture, std::string windowCaption)
@@ -21,7 +31,9 @@ LevelEntry::LevelEntry(std::string file, std::string picture, std::string window
 // The window leaves its placement to the desktop; each level sets the rest.
 Game::Game(std::string background, int width, int height)
     : backgroundFile(std::move(background)), levelIndex(0),
-      gameWindow(width, height, window::DEFAULT_POSITION, 0), quit(false) {}
+      gameWindow(width, height, window::DEFAULT_POSITION, 0), quit(false) {
+    gameWindow.SetKeyRepeat(true);
+}
 
 Game::~Game() { currentLevel.reset(); }
 
@@ -61,6 +73,7 @@ bool Game::PlayLevel() {
     for (;;) {
         GridOffsets previous;
         currentLevel->ReadInput(previous);
+        FollowSpeed(gameWindow);
         currentLevel->Move(previous);
         currentLevel->ProbeGround();
         currentLevel->DrawFrame();

@@ -33,7 +33,7 @@ Level::Level(const std::string& levelFile, const std::string& playerPicture, con
     TakeTiles(source);
     if (!fallbackTile) fallbackTile = std::make_unique<TileType>("errPic.jpg", rules::kFallback);
     LinkGrid();
-    if (message == StartMessage::Show) ShowMessage(win, "Press any key to begin");
+    if (message == StartMessage::Show) ShowStartMessage(win);
 }
 
 // A grid the reading refused, or that cannot be had in memory, is empty.

@@ -2,6 +2,7 @@
 #include <limits>
 #include <string>
 
+#include "game/key_aliases.h"
 #include "game/level.h"
 
 std::int32_t delayCount = 0;
@@ -38,7 +39,7 @@ std::int64_t DelayPasses(std::int32_t count) {
 // Takes at most one key event, acts on it, then spends the busy delay.
 void Level::ReadInput(GridOffsets& previous) {
     previous = {offsetX, offsetY};
-    if (win.PollKey(lastKey) != KEY_NONE) ApplyKey();
+    if (PollGameKey(win, lastKey) != KEY_NONE) ApplyKey();
     const std::int64_t passes = DelayPasses(delayCount);
     for (std::int64_t pass = 0; pass < passes; ++pass) WasteTime();
 }

@@ -99,6 +99,12 @@ public:
     void DiscardClicks();
     // Process-wide; returns the previous setting.
     bool SetClickToClose(bool on);
+    // The kit's own key repeat instead of the desktop's, process-wide, off at
+    // first: every held key repeats, several at once. Returns the previous setting.
+    bool SetKeyRepeat(bool own);
+    // Frames (and the kit's key repeat) last factor times the display's
+    // refresh period, between 1/240 s and 1/4 s. Process-wide; does not pump.
+    void SetFrameScale(double factor);
 
     // Drawing state; the setters return the previous colour.
     color SetPen(color c, int width);

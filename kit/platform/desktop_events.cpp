@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "kit/platform/controllers.h"
 #include "kit/platform/display.h"
+#include "kit/platform/key_repeat.h"
 #include "kit/platform/keys.h"
 #include "kit/platform/message_queue.h"
 #include "kit/platform/window_record.h"
@@ -18,7 +20,9 @@ namespace {
 // The messages made from the events taken in one go.
 struct Batch {
     std::vector<Message> messages;
+    std::vector<bool> fromController;  // for each message: a controller made it
     bool textMayAttach = false;  // the last message is a key-down still without a character
+    bool textDropped = false;    // the last key event was a dropped repeat: its text goes too
 
     void Add(Window* window, MessageKind kind, std::uint32_t code, std::uint32_t position = 0) {
         Message message;
@@ -27,12 +31,19 @@ struct Batch {
         message.code = code;
         message.position = position;
         messages.push_back(message);
-        textMayAttach = false;
+        fromController.push_back(false);
+        textMayAttach = textDropped = false;
     }
 };
 
+// With our own repeat on, the desktop's repeats are dropped.
 void ConvertKey(const SDL_KeyboardEvent& key, Window* window, Batch& batch) {
     bool down = key.type == SDL_KEYDOWN;
+    if (down && key.repeat && OwnKeyRepeat()) {
+        batch.textMayAttach = false;
+        batch.textDropped = true;
+        return;
+    }
     batch.Add(window, down ? MessageKind::KeyDown : MessageKind::KeyUp,
               VirtualKeyOf(key.keysym.sym, key.keysym.mod));
     if (!down) return;
@@ -45,14 +56,21 @@ void ConvertKey(const SDL_KeyboardEvent& key, Window* window, Batch& batch) {
 // rest (or all, when no key-down came first) become character messages.
 void ConvertText(const SDL_TextInputEvent& text, Window* window, Batch& batch) {
     std::vector<std::uint8_t> characters = DecodeText(text.text);
-    std::size_t first = 0;
+    std::size_t first = batch.textDropped ? 1 : 0;
     if (batch.textMayAttach && !characters.empty() && batch.messages.back().window == window) {
         batch.messages.back().character = characters[0];
         first = 1;
     }
     for (std::size_t i = first; i < characters.size(); ++i)
         batch.Add(window, MessageKind::Character, characters[i]);
-    batch.textMayAttach = false;
+    batch.textMayAttach = batch.textDropped = false;
+}
+
+// Controller keys are marked: they repeat in either mode.
+void ConvertController(const SDL_Event& event, Batch& batch) {
+    if (!ConvertControllerEvent(event, batch.messages)) return;
+    batch.fromController.resize(batch.messages.size(), true);
+    batch.textMayAttach = batch.textDropped = false;
 }
 
 void ConvertButton(const SDL_MouseButtonEvent& button, Window* window, Batch& batch) {
@@ -87,6 +105,7 @@ Window* TargetOf(const SDL_Event& event) {
 
 // Events of other kinds, SDL_QUIT among them, and those of unknown windows are dropped.
 void Convert(const SDL_Event& event, Batch& batch) {
+    ConvertController(event, batch);
     Window* window = TargetOf(event);
     if (!window) return;
     switch (event.type) {
@@ -105,7 +124,8 @@ void Convert(const SDL_Event& event, Batch& batch) {
 
 }  // namespace
 
-// Converts every event SDL holds, after `first` when given, then queues the messages.
+// Converts every event SDL holds, after `first` when given, then queues the
+// messages, and the repeats of held keys that are due.
 void TakeQueuedEvents(const SDL_Event* first) {
     Batch batch;
     if (first) Convert(*first, batch);
@@ -113,7 +133,11 @@ void TakeQueuedEvents(const SDL_Event* first) {
     int count;
     while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
         for (int i = 0; i < count; ++i) Convert(events[i], batch);
-    for (const Message& message : batch.messages) EnterDesktopMessage(message);
+    for (std::size_t i = 0; i < batch.messages.size(); ++i) {
+        FollowHeldKey(batch.messages[i], batch.fromController[i]);
+        EnterDesktopMessage(batch.messages[i]);
+    }
+    EnterDueRepeats();
 }
 
 void TakeDesktopEvents() {

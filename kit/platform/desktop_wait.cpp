@@ -42,7 +42,8 @@ void WaitForDesktop() {
     Display* display = XDisplay(LiveWindows().front());
     if (!display) {
         SDL_Event first;
-        if (SDL_WaitEventTimeout(&first, kWaitMilliseconds)) TakeQueuedEvents(&first);
+        bool got = SDL_WaitEventTimeout(&first, kWaitMilliseconds);
+        TakeQueuedEvents(got ? &first : nullptr);  // held keys may repeat in a quiet wait
         return;
     }
     // Events Xlib has already read off the connection would not wake the poll.

@@ -10,6 +10,7 @@
 #include "kit/platform/activity.h"
 #include "kit/platform/desktop_events.h"
 #include "kit/platform/display.h"
+#include "kit/platform/held_keys.h"
 #include "kit/platform/input_script.h"
 #include "kit/platform/message_queue.h"
 #include "kit/platform/window_record.h"
@@ -30,14 +31,17 @@ std::deque<Message>& Queue() {
 // Something is queued, for some window: checked first, as it is rare.
 inline bool AnyQueued() { return queue && !queue->empty(); }
 
-// Removes the oldest message of the window into out.
+// Removes the oldest message of the window into out; silenced repeats are dropped.
 bool TakeMessageOf(WindowHandle window, Message& out) {
     if (!AnyQueued()) return false;
-    for (auto it = queue->begin(); it != queue->end(); ++it) {
-        if (it->window != window) continue;
+    for (auto it = queue->begin(); it != queue->end();) {
+        if (it->window != window) {
+            ++it;
+            continue;
+        }
         out = *it;
-        queue->erase(it);
-        return true;
+        it = queue->erase(it);
+        if (AdmitTakenMessage(out)) return true;
     }
     return false;
 }
@@ -108,10 +112,18 @@ void EnterDesktopMessage(const Message& message) {
 }
 
 void RemoveMessagesOf(WindowHandle window) {
+    ForgetKeysOf(window);
     if (!queue) return;
     queue->erase(std::remove_if(queue->begin(), queue->end(),
                                 [window](const Message& m) { return m.window == window; }),
                  queue->end());
+}
+
+bool KeyMessagesPending(WindowHandle window) {
+    return AnyQueued() && std::any_of(queue->begin(), queue->end(), [window](const Message& m) {
+               return m.window == window &&
+                      (m.kind == MessageKind::KeyDown || m.kind == MessageKind::Character);
+           });
 }
 
 // Cheap when nothing is pending: the desktop is asked when the timer says so

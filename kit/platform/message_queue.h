@@ -10,7 +10,9 @@ namespace plat {
 void EnterDesktopMessage(const Message& message);
 // A message entering the queue from the desktop or a script, recorded when recording.
 void EnterInputMessage(const Message& message);
-// Drops every pending message of the window.
+// Drops every pending message of the window, and forgets its held keys.
 void RemoveMessagesOf(WindowHandle window);
+// A key-down or character of the window is still queued.
+bool KeyMessagesPending(WindowHandle window);
 
 }  // namespace plat

@@ -114,6 +114,23 @@ long DispatchMessage(const Message& message);
 void SetCapture(WindowHandle window);
 void ReleaseCapture();
 
+// ------------------------------------------------------------ held keys
+// Game controllers arrive as keys: the d-pad and left stick as the arrows, the
+// south button as the blank, Start as Enter, Back as Escape; held buttons repeat.
+
+// Our own key repeat instead of the desktop's (off at first); returns the
+// previous setting. While on, every held key repeats, each a fresh key-down
+// with its character, and the desktop's repeats are dropped.
+bool SetOwnKeyRepeat(bool own);
+// The program has read every key it was given for the window (call when its
+// own key queue is empty): held keys whose last repeat was unread may repeat again.
+void NoteKeysRead(WindowHandle window);
+// Key-downs of every key now down in the window are dropped until it is released.
+void SilenceHeldKeys(WindowHandle window);
+// Frames (and our key repeat) last factor times the display's refresh period,
+// between 1/240 s and 1/4 s; 1 gives the refresh period itself.
+void SetFramePeriodScale(double factor);
+
 // ---------------------------------------------------------------- surfaces
 
 enum class Stock { WhiteBrush, BlackBrush, HollowBrush, BlackPen };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kit/platform/controllers.h"
 #include "kit/platform/display.h"
 #include "kit/platform/input_script.h"
 #include "kit/platform/settings.h"
@@ -58,6 +59,7 @@ void StartDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     headless = driver && std::strcmp(driver, "dummy") == 0;
     SDL_StartTextInput();
+    StartControllers();
     script::Start();
 }
 

@@ -1,4 +1,5 @@
-// Key and click queues, their readers, and the click-to-close wait.
+// Key and click queues, their readers, the click-to-close wait, and the
+// process-wide settings for key repeat and frame speed.
 #include <cstdio>
 
 #include "kit/window/registry.h"
@@ -9,11 +10,13 @@ bool bClickToClose = true;
 
 namespace {
 
-// Takes the front key event; the queue must not be empty.
-KeyKind TakeKey(std::deque<KeyEvent>& queue, char& key) {
+// Takes the front key event; the queue must not be empty. Held keys may
+// repeat again once every key given has been read.
+KeyKind TakeKey(plat::WindowHandle handle, std::deque<KeyEvent>& queue, char& key) {
     KeyEvent event = queue.front();
     queue.pop_front();
     key = event.key;
+    if (queue.empty()) plat::NoteKeysRead(handle);
     return event.kind;
 }
 
@@ -32,16 +35,17 @@ ClickKind TakeClick(std::deque<ClickEvent>& queue, int& x, int& y) {
 KeyKind window::PollKey(char& key) {
     PumpOneMessage();
     if (keyQueue.empty()) {
+        plat::NoteKeysRead(hwndWindow);
         key = 0;
         return KEY_NONE;
     }
-    return TakeKey(keyQueue, key);
+    return TakeKey(hwndWindow, keyQueue, key);
 }
 
 // Pumps until a key is queued (not at all when one is), then returns it.
 KeyKind window::AwaitKey(char& key) {
     while (keyQueue.empty()) PumpOneMessage();
-    return TakeKey(keyQueue, key);
+    return TakeKey(hwndWindow, keyQueue, key);
 }
 
 // Pumps until a click is queued (not at all when one is), then returns it.
@@ -50,10 +54,13 @@ ClickKind window::AwaitClick(int& x, int& y) {
     return TakeClick(clickQueue, x, y);
 }
 
-// Pumps once, then drops every queued key.
+// Pumps once, then drops every queued key, and the repeats of every key down
+// now until it is released: a key held from before never counts as a new press.
 void window::DiscardKeys() {
     PumpOneMessage();
     keyQueue.clear();
+    plat::SilenceHeldKeys(hwndWindow);
+    plat::NoteKeysRead(hwndWindow);
 }
 
 // Pumps once, then drops every queued click.
@@ -68,6 +75,10 @@ bool window::SetClickToClose(bool on) {
     bClickToClose = on;
     return previous;
 }
+
+bool window::SetKeyRepeat(bool own) { return plat::SetOwnKeyRepeat(own); }
+
+void window::SetFrameScale(double factor) { plat::SetFramePeriodScale(factor); }
 
 // With click-to-close on: drops old clicks, asks on the console, and waits
 // for a click completed after that.

@@ -144,6 +144,29 @@ inline bool ShowsMessage(const Snapshot& shot, const std::string& text) {
     return true;
 }
 
+// True when the snapshot shows the start message: "Press any key to begin"
+// exactly as ShowsMessage checks it, and below the message's cell one line
+// of grey text (anti-aliased, so any grey level), centred across the window.
+inline bool ShowsStartMessage(const Snapshot& shot, Box* keysInk = nullptr) {
+    if (shot.Width() != 640 || shot.Height() != 480) return false;
+    const Picture expected = ReferenceMessage("Press any key to begin");
+    const int messageBottom = (480 + 48) / 2;
+    Box box;
+    int lit = 0;
+    for (int y = 0; y < 479; ++y) {
+        for (int x = 0; x < 639; ++x) {
+            const Colour c = shot.At(x, y);
+            if (Packed(c) == expected.At(x, y)) continue;
+            const bool grey = c.red == c.green && c.green == c.blue;
+            if (y < messageBottom || !grey || expected.At(x, y) != 0) return false;
+            ++lit;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+        }
+    }
+    if (keysInk != nullptr) *keysInk = box;
+    return lit > 100 && box.Height() <= 20 && std::abs((box.left + box.right) / 2.0 - 319.5) <= 3.0;
+}
+
 // How a run ended and what it wrote.
 struct RunResult {
     int exitStatus = -1;  // -1 when it did not end by itself in time

@@ -99,8 +99,8 @@ const std::vector<std::string> kTrapBelow = {"...", "...", "...", "...", "...", 
 
 // An event the program never reaches: it ends before.
 const std::string kNever = "100000 1 move 0 0\n";
-// Start, then Escape in the start message: the program quits after frame 1.
-const std::string kQuitAfterFirstFrame = "1 2 key 27 27\n" + kNever;
+// Start, then Escape's character read in frame 1: the program quits after it.
+const std::string kQuitAfterFirstFrame = "1 2 char 32\n1 3 char 27\n" + kNever;
 
 // ------------------------------------------------------------ level order
 
@@ -115,11 +115,11 @@ TEST_F(Play, TwoLevelsPlayInOrderAndWinningTheLastEndsTheProgram) {
         Run("1 2 char 32\n3 2 char 32\n5 2 char 32\n7 2 char 32\n" + kNever, {1, 2, 3, 5, 6, 7, 8, 9});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(1), "Press any key to begin"));
+    EXPECT_TRUE(e2e::ShowsStartMessage(Shot(1)));
     // Level one falls onto its goal in the first frame; cell (0, 8) is then at (284, 216).
     EXPECT_TRUE(Near(Shot(2).At(290, 220), kBlue)) << Shot(2).At(290, 220);
     EXPECT_TRUE(e2e::ShowsMessage(Shot(3), "You Won!"));
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(5), "Press any key to begin"));
+    EXPECT_TRUE(e2e::ShowsStartMessage(Shot(5)));
     EXPECT_TRUE(Near(Shot(6).At(290, 220), kTeal)) << Shot(6).At(290, 220);
     EXPECT_TRUE(e2e::ShowsMessage(Shot(7), "You Won!"));
     EXPECT_TRUE(Shot(8).Exists()) << "one more frame after the message";
@@ -132,7 +132,7 @@ TEST_F(Play, LostLevelShowsYouLostThenItsStartMessageAgain) {
     const e2e::RunResult run = Run("1 2 char 32\n3 2 char 32\n5 3 move 0 0\n", {1, 3, 4, 5, 6});
     EXPECT_TRUE(e2e::ShowsMessage(Shot(3), "You Lost!"));
     EXPECT_FALSE(e2e::IsMessageScreen(Shot(4))) << "one more frame after the message";
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(5), "Press any key to begin"));
+    EXPECT_TRUE(e2e::ShowsStartMessage(Shot(5)));
     EXPECT_FALSE(Shot(6).Exists());
     EXPECT_EQ(run.exitStatus, 3) << "the replay ends while the start message waits";
 }
@@ -161,12 +161,12 @@ TEST_F(Play, QuitKeyEndsTheProgramAfterTheFrameThatReadCharacter27) {
     EXPECT_FALSE(Shot(6).Exists()) << "no frame and no message after the quit";
 }
 
-TEST_F(Play, EscapeDismissingTheStartMessageQuitsAfterTheNextFrame) {
+TEST_F(Play, EscapeInFrameOneQuitsAfterIt) {
     Pictures();
     OnlyLevel(kFloor);
     const e2e::RunResult run = Run(kQuitAfterFirstFrame, {1, 2, 3});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(1), "Press any key to begin"));
+    EXPECT_TRUE(e2e::ShowsStartMessage(Shot(1)));
     EXPECT_TRUE(Shot(2).Exists());
     EXPECT_FALSE(Shot(3).Exists());
 }
@@ -219,14 +219,14 @@ TEST_F(Play, ClickBeforeThePromptDoesNotEndTheWait) {
 
 // ------------------------------------------------------------------ screens
 
-TEST_F(Play, StartMessageIsGreenOnBlackAndCentred) {
+TEST_F(Play, StartMessageIsGreenOnBlackAndCentredWithTheKeysBelow) {
     Pictures();
     OnlyLevel(kFloor);
     Run(kQuitAfterFirstFrame, {1});
-    e2e::Box ink;
-    ASSERT_TRUE(e2e::IsMessageScreen(Shot(1), &ink));
-    EXPECT_NEAR((ink.left + ink.right) / 2.0, 319.5, 3.0);
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(1), "Press any key to begin"));
+    e2e::Box keys;
+    EXPECT_TRUE(e2e::ShowsStartMessage(Shot(1), &keys));
+    EXPECT_GT(keys.Width(), 300) << "one line naming the keys";
+    EXPECT_FALSE(e2e::ShowsMessage(Shot(1), "Press any key to begin")) << "the keys line is there too";
     EXPECT_FALSE(e2e::ShowsMessage(Shot(1), "You Won!"));
 }
 
