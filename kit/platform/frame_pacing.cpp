@@ -1,26 +1,36 @@
 // Frame pacing by our own timer: shown frames follow a schedule of deadlines
-// one refresh period apart, slept to precisely with a short spin at the end.
+// one frame period apart, slept to with the clock's own absolute sleep.
+#include <sys/prctl.h>
 #include <time.h>
 
+#include <algorithm>
+
 #include "kit/platform/display.h"
+#include "kit/platform/pump_timing.h"
 
 namespace plat {
 
 namespace {
 
-// The last stretch before a deadline is spun, as sleeps may overshoot by this much.
-constexpr std::int64_t kSpinNanoseconds = 300000;
 constexpr std::int64_t kSecond = 1000000000;
+constexpr std::int64_t kShortestPeriod = kSecond / 240;
+constexpr std::int64_t kLongestPeriod = kSecond / 4;
 
 std::int64_t nextDeadline = 0;
+double periodScale = 1.0;
+
+// The kernel's default slack (50 µs) would make every frame late by up to that.
+void TightenTimerSlack() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+}
 
 void SleepUntil(std::int64_t deadline) {
-    std::int64_t wake = deadline - kSpinNanoseconds;
-    if (wake > NowNanoseconds()) {
-        timespec at{time_t(wake / kSecond), long(wake % kSecond)};
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != 0) {}
-    }
-    while (NowNanoseconds() < deadline) {}
+    TightenTimerSlack();
+    timespec at{time_t(deadline / kSecond), long(deadline % kSecond)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != 0) {}
 }
 
 }  // namespace
@@ -29,6 +39,15 @@ std::int64_t NowNanoseconds() {
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     return std::int64_t(now.tv_sec) * kSecond + now.tv_nsec;
+}
+
+void SetFramePeriodScale(double factor) {
+    if (factor > 0) periodScale = factor;  // not a number, zero or negative: ignored
+}
+
+std::int64_t FramePeriod(Window* window) {
+    double period = double(RefreshPeriod(window)) * periodScale;
+    return std::int64_t(std::clamp(period, double(kShortestPeriod), double(kLongestPeriod)));
 }
 
 void WaitForNextFrame(std::int64_t period) {

@@ -101,14 +101,19 @@ bool DestroyWindow(WindowHandle window);
 long DefaultWindowProcedure(WindowHandle window, const Message& message);
 
 // Removes the oldest pending message addressed to the window, if any. Never
-// waits while one is pending; when the program is idle it may wait about a
-// millisecond for the desktop.
+// waits while one is pending; when the program waits for input it sleeps in
+// the desktop's event wait (pump_timing.h says when).
 bool PeekMessage(WindowHandle window, Message& out);
 // A key-down with a character posts that character, taken before the next message.
 void TranslateMessage(const Message& message);
 long DispatchMessage(const Message& message);
 void SetCapture(WindowHandle window);
 void ReleaseCapture();
+
+// Shown frames follow each other this many display refresh periods apart
+// (1: every refresh, the default), kept between 1/240 s and 1/4 s; zero,
+// negative or not a number is ignored. Headless nothing is paced.
+void SetFramePeriodScale(double factor);
 
 // ---------------------------------------------------------------- surfaces
 
@@ -223,6 +228,9 @@ void FailCalls(Call call, int count);
 std::uint32_t DesktopWindowId(WindowHandle window);
 // The pixels of a window's screen (its drawing area), for reading back.
 PixelRows ScreenPixels(WindowHandle window);
+// Presents the window's screen now by its path, also headless, and returns
+// what its desktop window then shows (the whole drawable); valid until the next call.
+PixelRows DesktopPixels(WindowHandle window);
 }  // namespace testing
 
 }  // namespace plat
