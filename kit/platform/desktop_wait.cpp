@@ -15,13 +15,15 @@ constexpr std::int64_t kLongestMilliseconds = 1000;
 
 }  // namespace
 
-// Rounded up, so a wait never ends just before its deadline.
+// Rounded up, so a wait never ends just before its deadline. The events are
+// taken also when none came, so work due at a WakeBy deadline runs there.
 void WaitForDesktop(std::int64_t nanoseconds) {
     if (LiveWindows().empty()) return;  // no window, no desktop events to wait for
     std::int64_t milliseconds = (nanoseconds + kMillisecond - 1) / kMillisecond;
     if (milliseconds > kLongestMilliseconds) milliseconds = kLongestMilliseconds;
     SDL_Event first;
-    if (SDL_WaitEventTimeout(&first, int(milliseconds))) TakeQueuedEvents(&first);
+    bool arrived = SDL_WaitEventTimeout(&first, int(milliseconds)) == 1;
+    TakeQueuedEvents(arrived ? &first : nullptr);
 }
 
 }  // namespace plat

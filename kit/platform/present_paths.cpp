@@ -24,6 +24,19 @@ SDL_Rect Visible(const PictureView& view, const Bitmap& screen, int targetWidth,
     return visible;
 }
 
+// One source row written scale times wider into the visible part of a target row.
+void WidenRow(const std::uint32_t* source, int width, const PictureView& view,
+              const SDL_Rect& visible, std::uint32_t* row) {
+    int scale = view.scale;
+    if (visible.w == width * scale) {  // the whole row: no division per pixel
+        std::uint32_t* out = row + visible.x;
+        for (int x = 0; x < width; ++x)
+            for (int copy = 0; copy < scale; ++copy) *out++ = source[x];
+        return;
+    }
+    for (int x = visible.x; x < visible.x + visible.w; ++x) row[x] = source[(x - view.left) / scale];
+}
+
 // Writes the visible part of the picture into 32-bit XRGB rows: each source
 // row once, widened, then copied for the rest of its scale.
 void CopyScaled(const Bitmap& screen, const PictureView& view, const SDL_Rect& visible,
@@ -43,7 +56,7 @@ void CopyScaled(const Bitmap& screen, const PictureView& view, const SDL_Rect& v
             std::memcpy(row + visible.x, source + (visible.x - view.left), std::size_t(visible.w) * 4);
             continue;
         }
-        for (int x = visible.x; x < visible.x + visible.w; ++x) row[x] = source[(x - view.left) / scale];
+        WidenRow(source, screen.width, view, visible, row);
     }
 }
 

@@ -16,7 +16,7 @@
 //   drawn on is due to be presented, or a deadline given to WakeBy passes.
 //   The first such sleep is one tick long, and a program that does work of
 //   its own between its peeks (more than a tick) is not waiting; so a loop
-//   that computes and polls the keys is never slowed by more than a tick.
+//   that computes and polls the keys loses at most a tick now and then.
 //
 // Presenting. A block copy onto a window's screen presents at once, paced to
 // the frame schedule: that copy is the end of a double-buffered frame, made by
@@ -25,7 +25,7 @@
 //
 // The frame clock. Input scripts are keyed to it: how many frames were shown
 // (every BlockCopy onto a screen is one), and how many peeks were started
-// since the last. Headless (SDL_VIDEODRIVER=dummy) nothing is paced or slept.
+// since the last. Headless (SDL_VIDEODRIVER=dummy) nothing is paced.
 //
 // Replays. A replay supplies the input, so nothing sleeps. When the program
 // waits (kQuietPeeksOfAWait quiet peeks: it took every message the peeked
@@ -85,7 +85,9 @@ std::int64_t NowNanoseconds();
 
 // The next wait for input ends by this time at the latest (the earliest of
 // several calls counts; each wait uses it up). For work of the platform's own
-// that falls due while the program waits, such as a held key's next repeat.
+// that falls due while the program waits, such as a held key's next repeat:
+// every wait ends by taking SDL's queued events (TakeQueuedEvents), even when
+// none came, so that work can be done there and WakeBy called again.
 void WakeBy(std::int64_t deadline);
 
 // The part of a peek past the fast path: replay, desktop, waiting. Takes the

@@ -5,7 +5,7 @@
 set -euo pipefail
 build="$1"
 source "$2/scripts/xvfb.sh"
-game="$build/platformer"
+game="$(cd "$build" && pwd)/platformer"
 [ -x "$game" ] || { echo "scaled_window: $game is not built" >&2; exit 1; }
 
 work="$(mktemp -d)"
@@ -17,9 +17,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+[ -n "${KEEP:-}" ] && trap - EXIT
 fail() { echo "scaled_window: $*" >&2; exit 1; }
 
-start_xvfb "$work"
+start_xvfb "$work" 1920x1080x24
 suppress_dbus_leak "$work"
 (cd "$2/demo" && LUMEN_SCALE=2 LUMEN_TIMING_LOG="$work/timing.log" exec "$game") &
 app=$!
@@ -30,7 +31,7 @@ for _ in $(seq 600); do grep -q '^show .* 1$' "$work/timing.log" 2>/dev/null && 
 sleep 0.2
 
 import -window "$wid" "$work/scaled.png"
-[ "$(identify -format '%wx%h' "$work/scaled.png")" = 1280x960 ] || fail "the window is not 1280x960"
+[ "$(identify -format '%wx%h' "$work/scaled.png")" = 1280x960 ] || fail "the window is $(identify -format "%wx%h" "$work/scaled.png"), not 1280x960"
 convert "$work/scaled.png" -sample 50% -sample 200% "$work/blocks.png"
 difference="$(compare -metric AE "$work/scaled.png" "$work/blocks.png" null: 2>&1 || true)"
 [ "$difference" = 0 ] || fail "$difference pixels differ from whole 2 by 2 blocks"
