@@ -7,9 +7,11 @@
 // present, so a key pressed during a frame is read by the next one.
 //
 // Sleeping. The program sleeps in two places only:
-// - before a present, until that frame's deadline: frames follow a schedule
-//   one frame period apart (the display's refresh, 60 Hz when unknown, times
-//   the factor of SetFramePeriodScale); the desktop timer rests meanwhile.
+// - after a shown frame's present, until the next frame's deadline: frames
+//   follow a schedule one frame period apart (the display's refresh, 60 Hz
+//   when unknown, times the factor of SetFramePeriodScale); the desktop timer
+//   rests meanwhile. Sleeping after the present, not before, means a frame is
+//   presented as soon as it is drawn from the input read just before it.
 // - in a wait for input: after kQuietPeeksOfAWait peeks in a row with nothing
 //   drawn, measured, shown or taken, each further quiet peek sleeps in SDL's
 //   own event wait (the desktop timer rests) until an event comes, a screen
@@ -18,9 +20,9 @@
 //   its own between its peeks (more than a tick) is not waiting; so a loop
 //   that computes and polls the keys loses at most a tick now and then.
 //
-// Presenting. A block copy onto a window's screen presents at once, paced to
-// the frame schedule: that copy is the end of a double-buffered frame, made by
-// UpdateBuffer. Other drawing onto a screen is presented at the next peek that
+// Presenting. A block copy onto a window's screen presents at once, then
+// sleeps to the frame schedule: that copy is the end of a double-buffered
+// frame, made by UpdateBuffer. Other drawing onto a screen is presented at the next peek that
 // asks the desktop, at most once per frame period.
 //
 // The frame clock. Input scripts are keyed to it: how many frames were shown
@@ -93,7 +95,8 @@ void WakeBy(std::int64_t deadline);
 // The part of a peek past the fast path: replay, desktop, waiting. Takes the
 // oldest message of the window into out when one is there.
 bool AttendPeek(Window* window, Message& out);
-// A frame was shown: paces and presents it (unless headless), counts it.
+// A frame was shown: counts it, presents it and sleeps to the next frame's
+// deadline (unless headless).
 void ShowNow(Window* window);
 // A window's screen was drawn on: it is presented at a later peek.
 void NoteScreenDrawn(Window* window);

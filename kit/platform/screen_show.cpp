@@ -18,25 +18,33 @@ void NoteScreenDrawn(Window* window) {
     timing.screensDirty = true;
 }
 
-// One shown frame: paced and presented (the desktop timer rests meanwhile),
-// counted for input scripts, and snapshotted when asked for. The next peek
-// asks the desktop, so input that came during the frame reaches the next one.
+// Sleeps to the next frame's deadline, the desktop timer resting meanwhile;
+// then the next peek asks the desktop, so the next frame reads fresh input.
+void AwaitNextFrame(Window* window) {
+    timing.timerResting.store(true, std::memory_order_relaxed);
+    WaitForNextFrame(FramePeriod(window));
+    timing.desktopDue.store(true, std::memory_order_relaxed);
+    RouseDesktopTimer();
+}
+
+// One shown frame: counted for input scripts, presented at once (unless
+// headless), snapshotted when asked for, and then paced: the sleep comes after
+// the present, so a frame is presented as soon as it is drawn from input read
+// just before, and a key waits at most one frame period to be read.
 void ShowNow(Window* window) {
     if (!window) return;
-    if (!Headless() && window->shown) {
-        timing.timerResting.store(true, std::memory_order_relaxed);
-        WaitForNextFrame(FramePeriod(window));
-        Present(window);
-        lastPresent = NowNanoseconds();
-        timing.desktopDue.store(true, std::memory_order_relaxed);
-        RouseDesktopTimer();
-    }
-    window->dirty = false;
     ++timing.shows;
     timing.peeksSinceShow = 0;
     timing.NoteWork();
+    bool paced = !Headless() && window->shown;
+    if (paced) {
+        Present(window);
+        lastPresent = NowNanoseconds();
+    }
+    window->dirty = false;
     LogTiming("show");
     script::SnapshotAfterShow(window);
+    if (paced) AwaitNextFrame(window);
 }
 
 std::int64_t NextDirtyPresent() {

@@ -11,13 +11,12 @@ game="$(cd "$build" && pwd)/platformer"
 work="$(mktemp -d)"
 xvfb="" app=""
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
+  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-[ -n "${KEEP:-}" ] && trap - EXIT
 fail() { echo "scaled_window: $*" >&2; exit 1; }
 
 start_xvfb "$work" 1920x1080x24
