@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "kit/platform/display.h"
 #include "kit/platform/picture_view.h"
@@ -28,36 +29,57 @@ SDL_Rect Visible(const PictureView& view, const Bitmap& screen, int targetWidth,
 void WidenRow(const std::uint32_t* source, int width, const PictureView& view,
               const SDL_Rect& visible, std::uint32_t* row) {
     int scale = view.scale;
-    if (visible.w == width * scale) {  // the whole row: no division per pixel
-        std::uint32_t* out = row + visible.x;
+    std::uint32_t* out = row + visible.x;
+    if (scale == 1 && visible.w == width) {
+        std::memcpy(out, source, std::size_t(width) * 4);
+    } else if (scale == 2 && visible.w == width * 2) {  // the usual case, in pairs
+        for (int x = 0; x < width; ++x) {
+            std::uint64_t pair = std::uint64_t(source[x]) * 0x100000001ull;
+            std::memcpy(out + 2 * x, &pair, 8);
+        }
+    } else if (visible.w == width * scale) {  // a whole row: no division per pixel
         for (int x = 0; x < width; ++x)
             for (int copy = 0; copy < scale; ++copy) *out++ = source[x];
-        return;
+    } else {
+        for (int x = visible.x; x < visible.x + visible.w; ++x) row[x] = source[(x - view.left) / scale];
     }
-    for (int x = visible.x; x < visible.x + visible.w; ++x) row[x] = source[(x - view.left) / scale];
 }
 
-// Writes the visible part of the picture into 32-bit XRGB rows: each source
-// row once, widened, then copied for the rest of its scale.
-void CopyScaled(const Bitmap& screen, const PictureView& view, const SDL_Rect& visible,
-                std::uint8_t* target, int pitch) {
-    int scale = view.scale;
-    for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(target + std::size_t(y) * std::size_t(pitch));
-        int sourceY = (y - view.top) / scale;
-        bool firstOfItsRow = y == visible.y || (y - view.top) % scale == 0;
-        if (!firstOfItsRow) {
-            std::memcpy(row + visible.x, reinterpret_cast<std::uint8_t*>(row) - pitch + visible.x * 4,
-                        std::size_t(visible.w) * 4);
-            continue;
-        }
-        const std::uint32_t* source = screen.pixels.data() + std::size_t(sourceY) * screen.width;
-        if (scale == 1) {
-            std::memcpy(row + visible.x, source + (visible.x - view.left), std::size_t(visible.w) * 4);
-            continue;
-        }
-        WidenRow(source, screen.width, view, visible, row);
+// The target rows [first, last) showing source row `sourceY`, within the visible part.
+void TargetRowsOf(int sourceY, const PictureView& view, const SDL_Rect& visible, int& first,
+                  int& last) {
+    first = std::max(visible.y, view.top + sourceY * view.scale);
+    last = std::min(visible.y + visible.h, view.top + (sourceY + 1) * view.scale);
+}
+
+// Writes the picture's rows that changed since the last present (all of them
+// when `all`) into 32-bit XRGB rows: each widened once, then copied for the
+// rest of its scale. Returns the band of target rows written (empty for none).
+SDL_Rect CopyChangedRows(Window* window, const PictureView& view, const SDL_Rect& visible,
+                         std::uint8_t* target, int pitch, bool all) {
+    Bitmap& screen = window->screen;
+    std::vector<std::uint32_t>& shown = window->presentedPixels;
+    all = all || shown.size() != screen.pixels.size();
+    if (all) shown.assign(screen.pixels.size(), 0);
+    int top = visible.y + visible.h, bottom = visible.y;
+    int firstSource = (visible.y - view.top) / view.scale;
+    int lastSource = (visible.y + visible.h - 1 - view.top) / view.scale;
+    std::size_t rowBytes = std::size_t(screen.width) * 4;
+    for (int sourceY = firstSource; sourceY <= lastSource; ++sourceY) {
+        const std::uint32_t* source = screen.Row(sourceY);
+        std::uint32_t* before = shown.data() + std::size_t(sourceY) * std::size_t(screen.width);
+        if (!all && std::memcmp(source, before, rowBytes) == 0) continue;
+        std::memcpy(before, source, rowBytes);
+        int first = 0, last = 0;
+        TargetRowsOf(sourceY, view, visible, first, last);
+        auto row = [&](int y) { return target + std::size_t(y) * std::size_t(pitch); };
+        WidenRow(source, screen.width, view, visible, reinterpret_cast<std::uint32_t*>(row(first)));
+        for (int y = first + 1; y < last; ++y)
+            std::memcpy(row(y) + visible.x * 4, row(first) + visible.x * 4, std::size_t(visible.w) * 4);
+        top = std::min(top, first);
+        bottom = std::max(bottom, last);
     }
+    return SDL_Rect{visible.x, top, visible.w, std::max(0, bottom - top)};
 }
 
 // The target surface's pixels, locked; false when they cannot be had.
@@ -83,6 +105,8 @@ bool IsXrgb(const SDL_Surface* surface) {
     return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
+// Only the rows that changed since the last present are copied and sent to
+// the X server; a new surface (or one whose pixels were lost) gets everything.
 void PresentBySurface(Window* window) {
     SDL_Surface* target = SDL_GetWindowSurface(window->desktop);
     if (!target) return;
@@ -90,17 +114,19 @@ void PresentBySurface(Window* window) {
                                    window->screen.height, window->forcedScale);
     bool fresh = target != window->blackedSurface;
     if (fresh) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    window->blackedSurface = target;
     SDL_Rect visible = Visible(view, window->screen, target->w, target->h);
+    SDL_Rect changed{0, 0, 0, 0};
     if (!IsXrgb(target)) {
         BlitScaled(window, target, view);
+        changed = visible;
     } else if (visible.w > 0 && visible.h > 0 && Lock(target)) {
-        CopyScaled(window->screen, view, visible, static_cast<std::uint8_t*>(target->pixels),
-                   target->pitch);
+        changed = CopyChangedRows(window, view, visible, static_cast<std::uint8_t*>(target->pixels),
+                                  target->pitch, fresh);
         Unlock(target);
     }
-    window->blackedSurface = target;
-    if (fresh || visible.w <= 0 || visible.h <= 0) SDL_UpdateWindowSurface(window->desktop);
-    else SDL_UpdateWindowSurfaceRects(window->desktop, &visible, 1);
+    if (fresh) SDL_UpdateWindowSurface(window->desktop);
+    else if (changed.h > 0) SDL_UpdateWindowSurfaceRects(window->desktop, &changed, 1);
 }
 
 // Made on first use; false when SDL cannot give a renderer and texture.

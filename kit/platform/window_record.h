@@ -30,6 +30,7 @@ struct Window {
     SDL_Renderer* renderer = nullptr;  // the texture path's
     SDL_Texture* texture = nullptr;
     SDL_Surface* blackedSurface = nullptr;  // the surface path's, once its border is black
+    std::vector<std::uint32_t> presentedPixels;  // the screen as the surface path last showed it
 };
 
 // Live windows, oldest first.

@@ -27,25 +27,29 @@ protected:
         return SDL_GetWindowFromID(plat::testing::DesktopWindowId(window));
     }
     // A pattern no scaling could get right by accident: every pixel differs from its neighbours.
-    static void DrawPattern(plat::WindowHandle window) {
+    // Rows from `fromRow` down get the pattern of `seed`.
+    static std::uint32_t Pattern(int x, int y, int seed) {
+        return std::uint32_t(x * 7 + y * 4099 + seed * 977) & 0xFFFFFF;
+    }
+    static void DrawPattern(plat::WindowHandle window, int seed = 0, int fromRow = 0) {
         auto* pixels = const_cast<std::uint32_t*>(
             reinterpret_cast<const std::uint32_t*>(plat::testing::ScreenPixels(window).pixels));
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x) pixels[y * 640 + x] = std::uint32_t(x * 7 + y * 4099) & 0xFFFFFF;
+        for (int y = fromRow; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) pixels[y * 640 + x] = Pattern(x, y, seed);
     }
     static std::uint32_t At(const plat::PixelRows& rows, int x, int y) {
         return reinterpret_cast<const std::uint32_t*>(rows.pixels)[y * rows.width + x] & 0xFFFFFF;
     }
     // Every pixel of the shown picture is the drawing-area pixel it scales, and
     // the border around it is black.
-    static void ExpectScaledPicture(const plat::PixelRows& shown, int scale, int left, int top) {
+    static void ExpectScaledPicture(const plat::PixelRows& shown, int scale, int left, int top,
+                                    int seed = 0, int fromRow = 0) {
         int wrong = 0;
         for (int y = 0; y < shown.height; ++y) {
             for (int x = 0; x < shown.width; ++x) {
                 int px = (x - left) / scale, py = (y - top) / scale;
                 bool inside = x >= left && y >= top && px < 640 && py < 480;
-                std::uint32_t expected =
-                    inside ? std::uint32_t(px * 7 + py * 4099) & 0xFFFFFF : 0;
+                std::uint32_t expected = inside ? Pattern(px, py, py >= fromRow ? seed : 0) : 0;
                 wrong += At(shown, x, y) != expected;
             }
         }
@@ -68,6 +72,9 @@ TEST_F(ScaledWindowTest, BothPathsShowEveryPixelAsAWholeSquareCentredOnBlack) {
         shown = plat::testing::DesktopPixels(window);
         ASSERT_EQ(shown.width, 1400) << path;
         ExpectScaledPicture(shown, 2, 60, 20);
+        DrawPattern(window, 1, 300);  // only the rows that changed are copied again
+        shown = plat::testing::DesktopPixels(window);
+        ExpectScaledPicture(shown, 2, 60, 20, 1, 300);
     }
 }
 
