@@ -136,10 +136,14 @@ TEST_F(ScaledWindowTest, FullscreenKeysToggleAndNeverReachTheProgram) {
     plat::ShowWindow(window);
     SDL_Window* desktopWindow = Desktop(window);
     auto fullscreen = [&] { return (SDL_GetWindowFlags(desktopWindow) & SDL_WINDOW_FULLSCREEN) != 0; };
+    DrawPattern(window);
     desktop::Press(window, SDLK_F11);
     desktop::Deliver();
     PumpAll(window);
     EXPECT_TRUE(fullscreen());
+    plat::PixelRows shown = plat::testing::DesktopPixels(window);  // the dummy display: 1024x768
+    ASSERT_EQ(shown.width, 1024);
+    ExpectScaledPicture(shown, 1, 192, 144);
     desktop::Key(window, SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
     desktop::Key(window, SDL_KEYUP, SDLK_RETURN);  // Alt released first
     desktop::Deliver();
