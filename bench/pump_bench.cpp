@@ -64,16 +64,6 @@ void BM_NoteDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_NoteDrawn);
 
-// Pumping with nothing drawn for a whole desktop tick: idle, so every peek
-// waits up to about a millisecond for the desktop while the processor rests.
-// A fixed count, since the first pumps (not yet idle) would mislead the
-// benchmark's choice of one.
-void BM_PumpOneMessage_Idle(benchmark::State& state) {
-    window& w = KitWindow();
-    for (auto _ : state) w.PumpOneMessage();
-}
-BENCHMARK(BM_PumpOneMessage_Idle)->Iterations(500)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
 // The peer: asking SDL (and so the X server connection) on every pump.
 void BM_SDL_PumpEvents(benchmark::State& state) {
     KitWindow();

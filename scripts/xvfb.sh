@@ -1,14 +1,16 @@
 # Sourced by scripts that need a real X display.
-#   start_xvfb WORKDIR   starts a private Xvfb on a free display, sets $xvfb to
-#                        its pid and exports DISPLAY; the caller kills $xvfb.
+#   start_xvfb WORKDIR [WxHxDEPTH]
+#                        starts a private Xvfb on a free display (1024x768x24
+#                        unless given), sets $xvfb to its pid and exports
+#                        DISPLAY; the caller kills $xvfb.
 #   suppress_dbus_leak WORKDIR
 #                        SDL's X11 driver leaves one libdbus allocation unfreed
 #                        at exit; sanitized programs under X would report it.
 
 start_xvfb() {
-  local work="$1"
+  local work="$1" screen="${2:-1024x768x24}"
   # Xvfb picks a free display and writes its number when it is ready.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -1 "$work/display")"

@@ -11,6 +11,7 @@
 #include "kit/platform/key_repeat.h"
 #include "kit/platform/keys.h"
 #include "kit/platform/message_queue.h"
+#include "kit/platform/picture_view.h"
 #include "kit/platform/window_record.h"
 
 namespace plat {
@@ -38,6 +39,7 @@ struct Batch {
 
 // With our own repeat on, the desktop's repeats are dropped.
 void ConvertKey(const SDL_KeyboardEvent& key, Window* window, Batch& batch) {
+    if (TakeFullscreenKey(key, window)) return;
     bool down = key.type == SDL_KEYDOWN;
     if (down && key.repeat && OwnKeyRepeat()) {
         batch.textMayAttach = false;
@@ -82,12 +84,16 @@ void ConvertButton(const SDL_MouseButtonEvent& button, Window* window, Batch& ba
         kind = down ? MessageKind::RightDown : MessageKind::RightUp;
     else
         return;
-    batch.Add(window, kind, 0, PackPosition(button.x, button.y));
+    batch.Add(window, kind, 0, DrawingAreaPosition(window, button.x, button.y));
 }
 
 void ConvertWindowEvent(const SDL_WindowEvent& event, Window* window, Batch& batch) {
     if (event.event == SDL_WINDOWEVENT_CLOSE) batch.Add(window, MessageKind::CloseRequest, 0);
-    if (event.event == SDL_WINDOWEVENT_EXPOSED && window->shown) Present(window);
+    bool repaint = event.event == SDL_WINDOWEVENT_EXPOSED ||
+                   event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    if (!repaint || !window->shown) return;
+    window->blackedSurface = nullptr;  // a new or lost surface: its border is black again
+    Present(window);
 }
 
 // The live window an event is for, or null.
@@ -113,7 +119,7 @@ void Convert(const SDL_Event& event, Batch& batch) {
         case SDL_TEXTINPUT: ConvertText(event.text, window, batch); break;
         case SDL_MOUSEMOTION:
             batch.Add(window, MessageKind::MouseMove, 0,
-                      PackPosition(event.motion.x, event.motion.y));
+                      DrawingAreaPosition(window, event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP:
             ConvertButton(event.button, window, batch);

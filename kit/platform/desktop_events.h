@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace plat {
 
 // Takes every event SDL has ready into the message queue.
@@ -10,12 +12,12 @@ void TakeDesktopEvents();
 // Takes the events already in SDL's queue, after `first` when given, without
 // asking the desktop for more.
 void TakeQueuedEvents(const SDL_Event* first = nullptr);
-// Waits at most about a millisecond for a desktop event, then takes what came.
-void WaitForDesktop();
-// Starts (once) the timer that marks the desktop due about every millisecond.
-void StartDesktopTimer();
-// Rests the timer while the program idles; the first busy peek wakes it again.
-void ParkDesktopTimer();
-void UnparkDesktopTimer();
+struct Window;
+// F11 or Alt+Enter (down, repeat or up): toggles the window's fullscreen on a
+// first press and returns true, as the program never sees these keys.
+bool TakeFullscreenKey(const SDL_KeyboardEvent& key, Window* window);
+// Waits at most that long (rounded up to a millisecond) for a desktop event,
+// then takes what came.
+void WaitForDesktop(std::int64_t nanoseconds);
 
 }  // namespace plat

@@ -1,15 +1,14 @@
 // The desktop timer: a small thread that marks the desktop due about every
 // millisecond, so a peek can skip SDL (and the clock) the rest of the time.
-// While the program idles its peeks wait on the desktop themselves, and the
-// timer is parked so that it costs nothing.
+// It rests while the program sleeps (before a present, or in a wait for
+// input), so that those sleeps cost nothing.
 #include <time.h>
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
-#include "kit/platform/activity.h"
-#include "kit/platform/desktop_events.h"
+#include "kit/platform/pump_timing.h"
 
 namespace plat {
 
@@ -18,23 +17,23 @@ namespace {
 constexpr long kTickNanoseconds = 1000000;
 
 // Never destroyed: the thread runs until the process ends.
-struct Parking {
+struct Resting {
     std::mutex mutex;
-    std::condition_variable unparked;
+    std::condition_variable roused;
 };
-Parking& TheParking() {
-    static auto* parking = new Parking;
-    return *parking;
+Resting& TheResting() {
+    static auto* resting = new Resting;
+    return *resting;
 }
 
 void TickForever() {
     const timespec tick{0, kTickNanoseconds};
     for (;;) {
         clock_nanosleep(CLOCK_MONOTONIC, 0, &tick, nullptr);
-        desktopDue.store(true, std::memory_order_relaxed);
-        if (!timerParked.load(std::memory_order_relaxed)) continue;
-        std::unique_lock<std::mutex> lock(TheParking().mutex);
-        TheParking().unparked.wait(lock, [] { return !timerParked.load(); });
+        timing.desktopDue.store(true, std::memory_order_relaxed);
+        if (!timing.timerResting.load(std::memory_order_relaxed)) continue;
+        std::unique_lock<std::mutex> lock(TheResting().mutex);
+        TheResting().roused.wait(lock, [] { return !timing.timerResting.load(); });
     }
 }
 
@@ -44,18 +43,16 @@ void StartDesktopTimer() {
     static bool started = false;
     if (started) return;
     started = true;
-    TheParking();
+    TheResting();
     std::thread(TickForever).detach();
 }
 
-void ParkDesktopTimer() { timerParked.store(true, std::memory_order_relaxed); }
-
-void UnparkDesktopTimer() {
+void RouseDesktopTimer() {
     {
-        std::lock_guard<std::mutex> lock(TheParking().mutex);
-        timerParked.store(false);
+        std::lock_guard<std::mutex> lock(TheResting().mutex);
+        timing.timerResting.store(false);
     }
-    TheParking().unparked.notify_one();
+    TheResting().roused.notify_one();
 }
 
 }  // namespace plat

@@ -1,10 +1,6 @@
-// Waiting for the desktop, at most about a millisecond, while the program
-// idles. Under X11 the wait is a poll of the X connection, and SDL is asked
-// only when that has something: cheaper than SDL's own wait, so an idle
-// program costs next to nothing.
+// Waiting for the desktop while the program waits for input: SDL's own event
+// wait, which under X11 sleeps on the X connection until an event comes.
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <poll.h>
 
 #include "kit/platform/desktop_events.h"
 #include "kit/platform/window_record.h"
@@ -13,49 +9,21 @@ namespace plat {
 
 namespace {
 
-constexpr int kWaitMilliseconds = 1;
-// Quiet waits between pumps all the same, for what reaches SDL by other ways
-// than the X connection (an input method's text, for one).
-constexpr int kQuietWaitsPerPump = 10;
-
-// SDL's X display, or null when SDL does not talk to X11; asked of the first
-// window, as SDL keeps one connection for all.
-Display* XDisplay(Window* window) {
-    static bool known = false;
-    static Display* display = nullptr;
-    if (known) return display;
-    known = true;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window->desktop, &info) && info.subsystem == SDL_SYSWM_X11)
-        display = info.info.x11.display;
-    return display;
-}
+constexpr std::int64_t kMillisecond = 1000000;
+// SDL's wait takes whole milliseconds; longer waits are never needed here.
+constexpr std::int64_t kLongestMilliseconds = 1000;
 
 }  // namespace
 
-// SDL drains the X connection whenever it pumps, so a quiet connection means
-// no desktop event; events pushed into SDL's queue directly are taken too.
-void WaitForDesktop() {
-    static int quietWaits = 0;
+// Rounded up, so a wait never ends just before its deadline. The events are
+// taken also when none came, so work due at a WakeBy deadline runs there.
+void WaitForDesktop(std::int64_t nanoseconds) {
     if (LiveWindows().empty()) return;  // no window, no desktop events to wait for
-    Display* display = XDisplay(LiveWindows().front());
-    if (!display) {
-        SDL_Event first;
-        bool got = SDL_WaitEventTimeout(&first, kWaitMilliseconds);
-        TakeQueuedEvents(got ? &first : nullptr);  // held keys may repeat in a quiet wait
-        return;
-    }
-    // Events Xlib has already read off the connection would not wake the poll.
-    bool buffered = XEventsQueued(display, QueuedAlready) > 0;
-    pollfd desktop{ConnectionNumber(display), POLLIN, 0};
-    if (buffered || poll(&desktop, 1, kWaitMilliseconds) > 0 ||
-        ++quietWaits >= kQuietWaitsPerPump) {
-        quietWaits = 0;
-        TakeDesktopEvents();
-    } else {
-        TakeQueuedEvents();
-    }
+    std::int64_t milliseconds = (nanoseconds + kMillisecond - 1) / kMillisecond;
+    if (milliseconds > kLongestMilliseconds) milliseconds = kLongestMilliseconds;
+    SDL_Event first;
+    bool arrived = SDL_WaitEventTimeout(&first, int(milliseconds)) == 1;
+    TakeQueuedEvents(arrived ? &first : nullptr);
 }
 
 }  // namespace plat

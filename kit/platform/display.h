@@ -1,5 +1,5 @@
 // The SDL side of the windows: starting the display, presenting screens in
-// their desktop windows, and pacing shown frames to the display's refresh.
+// their desktop windows, and the display's refresh.
 #pragma once
 
 #include <cstdint>
@@ -14,18 +14,23 @@ void StartDisplay();
 // True when running without a display (SDL_VIDEODRIVER=dummy): nothing is
 // presented or paced.
 bool Headless();
-// Copies the window's screen into its desktop window.
+// Shows the window's screen in its desktop window (not when headless).
 void Present(Window* window);
-// The display's refresh period for the window, in nanoseconds.
+// The display's refresh period for the window (or null), in nanoseconds.
 std::int64_t RefreshPeriod(Window* window);
 
-// Presents every screen drawn on since its last present, at most once per refresh.
-void PresentDirtyScreens();
+// The presentation path for a new desktop window: LUMEN_PRESENT=surface or
+// texture when set, else the texture path only where the X server has a GPU
+// behind it (DRI), or the desktop is not X11 (present_choice.cpp).
+PresentPath ChoosePresentPath(SDL_Window* desktop);
+// Shows the screen by the window's path, scaled and centred (present_paths.cpp).
+void PresentScreen(Window* window);
+// Frees the texture path's renderer and texture, if any.
+void ClosePresentPath(Window* window);
 
-// Monotonic time in nanoseconds.
-std::int64_t NowNanoseconds();
-// Waits for the next frame deadline of the given period (sleeping, then spinning
-// the last stretch); a schedule more than a period late starts anew.
-void WaitForNextFrame(std::int64_t period);
+// Presents every screen drawn on since its last present, at most once per frame period.
+void PresentDirtyScreens();
+// When the next of those presents may happen.
+std::int64_t NextDirtyPresent();
 
 }  // namespace plat

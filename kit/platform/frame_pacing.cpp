@@ -1,37 +1,37 @@
 // Frame pacing by our own timer: shown frames follow a schedule of deadlines
-// one refresh period apart, slept to precisely with a short spin at the end.
+// one frame period apart, slept to with the clock's own absolute sleep.
+#include <sys/prctl.h>
 #include <time.h>
 
 #include <algorithm>
 
 #include "kit/platform/display.h"
 #include "kit/platform/key_repeat.h"
+#include "kit/platform/pump_timing.h"
 
 namespace plat {
 
 namespace {
 
-// The last stretch before a deadline is spun, as sleeps may overshoot by this much.
-constexpr std::int64_t kSpinNanoseconds = 300000;
 constexpr std::int64_t kSecond = 1000000000;
+constexpr std::int64_t kShortestPeriod = kSecond / 240;
+constexpr std::int64_t kLongestPeriod = kSecond / 4;
 
 std::int64_t nextDeadline = 0;
 double periodScale = 1.0;
 
-// The refresh period times the scale, kept between 1/240 s and 1/4 s.
-std::int64_t ScaledPeriod(std::int64_t period) {
-    if (periodScale == 1.0) return period;
-    double scaled = std::clamp(double(period) * periodScale, double(kSecond / 240), double(kSecond / 4));
-    return std::int64_t(scaled);
+// The kernel's default slack (50 µs) would make every frame late by up to that.
+void TightenTimerSlack() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 }
 
 void SleepUntil(std::int64_t deadline) {
-    std::int64_t wake = deadline - kSpinNanoseconds;
-    if (wake > NowNanoseconds()) {
-        timespec at{time_t(wake / kSecond), long(wake % kSecond)};
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != 0) {}
-    }
-    while (NowNanoseconds() < deadline) {}
+    TightenTimerSlack();
+    timespec at{time_t(deadline / kSecond), long(deadline % kSecond)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != 0) {}
 }
 
 }  // namespace
@@ -42,16 +42,19 @@ std::int64_t NowNanoseconds() {
     return std::int64_t(now.tv_sec) * kSecond + now.tv_nsec;
 }
 
-// A factor that is not positive (or not a number) changes nothing. Held keys
-// follow within the bounds the frames have at 60 Hz.
+// Held keys follow within the bounds the frames have at 60 Hz.
 void SetFramePeriodScale(double factor) {
-    if (!(factor > 0)) return;
+    if (!(factor > 0)) return;  // not a number, zero or negative: ignored
     periodScale = factor;
     ScaleKeyRepeat(std::clamp(factor, 0.25, 15.0));
 }
 
-void WaitForNextFrame(std::int64_t refreshPeriod) {
-    std::int64_t period = ScaledPeriod(refreshPeriod);
+std::int64_t FramePeriod(Window* window) {
+    double period = double(RefreshPeriod(window)) * periodScale;
+    return std::int64_t(std::clamp(period, double(kShortestPeriod), double(kLongestPeriod)));
+}
+
+void WaitForNextFrame(std::int64_t period) {
     std::int64_t now = NowNanoseconds();
     if (now > nextDeadline + period) {
         nextDeadline = now;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "kit/platform/activity.h"
+#include "kit/platform/pump_timing.h"
 #include "kit/platform/input_script.h"
 #include "kit/platform/message_queue.h"
 #include "kit/platform/settings.h"
@@ -38,7 +38,7 @@ void StartReplay(const char* path) {
     text << file.rdbuf();
     Replay() = ParseScript(text.str());
     replaying = true;
-    replayPending = !Replay().empty();
+    timing.replayPending = !Replay().empty();
 }
 
 void StartRecording(const char* path) {
@@ -49,7 +49,7 @@ void StartRecording(const char* path) {
 }
 
 bool Due(const ScriptEvent& event) {
-    return event.show < showsSoFar || (event.show == showsSoFar && event.peek <= peeksSinceShow);
+    return event.show < timing.shows || (event.show == timing.shows && event.peek <= timing.peeksSinceShow);
 }
 
 }  // namespace
@@ -64,7 +64,12 @@ void Start() {
 
 bool Replaying() { return replaying; }
 
-bool ReplayFinished() { return replaying && !replayPending; }
+bool ReplayFinished() { return replaying && !timing.replayPending; }
+
+std::uint64_t NextScriptedShow() {
+    const auto& events = Replay();
+    return nextEvent < events.size() ? events[nextEvent].show : timing.shows;
+}
 
 // Scripted messages go to the oldest live window.
 void DeliverDue() {
@@ -74,14 +79,14 @@ void DeliverDue() {
         message.window = LiveWindows().empty() ? nullptr : LiveWindows().front();
         if (message.window) EnterInputMessage(message);
     }
-    replayPending = nextEvent < events.size();
+    timing.replayPending = nextEvent < events.size();
 }
 
 // A message entering outside a peek is taken by the next one, and is keyed so.
 void Record(const Message& message) {
     if (!recording) return;
-    std::uint64_t peek = peeksSinceShow + (betweenPeeks ? 1 : 0);
-    std::string line = FormatScriptEvent(ScriptEvent{showsSoFar, peek, message});
+    std::uint64_t peek = timing.peeksSinceShow + (timing.betweenPeeks ? 1 : 0);
+    std::string line = FormatScriptEvent(ScriptEvent{timing.shows, peek, message});
     if (line.empty()) return;
     std::fprintf(recording, "%s\n", line.c_str());
     std::fflush(recording);

@@ -34,6 +34,8 @@ void Start();
 bool Replaying();
 // True when a replay has delivered its last message.
 bool ReplayFinished();
+// The show the next scripted message is keyed to (the current one when none is left).
+std::uint64_t NextScriptedShow();
 // Enters every scripted message due at the current peek.
 void DeliverDue();
 // Writes a message entering the queue to the recording, if there is one.

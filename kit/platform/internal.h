@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/platform/activity.h"
 #include "kit/platform/platform.h"
+#include "kit/platform/pump_timing.h"
 
 namespace plat {
 
@@ -79,17 +79,14 @@ inline bool ShouldFail(testing::Call call) {
     return __builtin_expect(anyCallFailing, false) && TakeFailure(call);
 }
 
-// Marks a window's screen as drawn on since it was last shown.
-void NoteScreenDrawn(Window* window);
-// Called by every raster operation on a surface: the program is not idle, and
-// drawing on a window's screen is shown at the next peek. Inline, as drawing
-// that lands nowhere costs little more than this.
+// Called by every raster operation on a surface: the program is not waiting,
+// and drawing on a window's screen is shown at a later peek. Inline, as
+// drawing that lands nowhere costs little more than this.
 inline void NoteDrawn(Surface* surface) {
-    drawnSinceTick = true;
+    timing.NoteWork();
     if (surface && surface->window) NoteScreenDrawn(surface->window);
 }
-// Called after a block copy onto a window's screen: shows the window now, paced
-// to the display's refresh rate.
-void ShowNow(Window* window);
+// The screen bitmap and surface of a window.
+Bitmap* ScreenBitmap(Window* window);
 
 }  // namespace plat

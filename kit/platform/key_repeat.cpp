@@ -2,9 +2,11 @@
 #include "kit/platform/key_repeat.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "kit/platform/display.h"
 #include "kit/platform/message_queue.h"
+#include "kit/platform/pump_timing.h"
 
 namespace plat {
 
@@ -46,6 +48,13 @@ std::vector<Message> KeyRepeater::Due(std::int64_t now) {
     return repeats;
 }
 
+std::int64_t KeyRepeater::NextDue() const {
+    std::int64_t next = std::numeric_limits<std::int64_t>::max();
+    for (const Held& h : held)
+        if (!h.unread) next = std::min(next, h.due);
+    return next;
+}
+
 std::int64_t KeyRepeater::Scaled(std::int64_t duration) const {
     return std::int64_t(double(duration) * scale);
 }
@@ -78,8 +87,10 @@ void FollowHeldKey(const Message& message, bool controllerKey) {
     if (message.kind == MessageKind::KeyDown && repeats) Repeater().Press(message, NowNanoseconds());
 }
 
+// A quiet wait ends in time for the next repeat.
 void EnterDueRepeats() {
     for (const Message& repeat : Repeater().Due(NowNanoseconds())) EnterDesktopMessage(repeat);
+    WakeBy(Repeater().NextDue());
 }
 
 void ForgetHeldKeysOf(WindowHandle window) { Repeater().Forget(window); }
@@ -88,7 +99,9 @@ void ScaleKeyRepeat(double factor) { Repeater().Scale(factor); }
 
 // Read means taken from the platform's queue and from the kit's.
 void NoteKeysRead(WindowHandle window) {
-    if (!KeyMessagesPending(window)) Repeater().Read(window);
+    if (KeyMessagesPending(window)) return;
+    Repeater().Read(window);
+    WakeBy(Repeater().NextDue());
 }
 
 }  // namespace plat

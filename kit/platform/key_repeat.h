@@ -26,6 +26,8 @@ public:
     void Scale(double factor);
     // The repeats due at now, each one of a key whose last repeat was read.
     std::vector<Message> Due(std::int64_t now);
+    // When the earliest repeat that may go is due; the clock's end when none may.
+    std::int64_t NextDue() const;
 
 private:
     struct Held {

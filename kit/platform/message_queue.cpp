@@ -1,18 +1,15 @@
-// The per-process message queue: peek, translate, dispatch, capture, and the
-// idle rule that lets a peek wait briefly when the program does nothing.
+// The per-process message queue: peek, translate, dispatch and capture.
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 
-#include "kit/platform/activity.h"
 #include "kit/platform/desktop_events.h"
 #include "kit/platform/display.h"
 #include "kit/platform/held_keys.h"
 #include "kit/platform/input_script.h"
 #include "kit/platform/message_queue.h"
+#include "kit/platform/pump_timing.h"
 #include "kit/platform/window_record.h"
 
 namespace plat {
@@ -31,6 +28,8 @@ std::deque<Message>& Queue() {
 // Something is queued, for some window: checked first, as it is rare.
 inline bool AnyQueued() { return queue && !queue->empty(); }
 
+}  // namespace
+
 // Removes the oldest message of the window into out; silenced repeats are dropped.
 bool TakeMessageOf(WindowHandle window, Message& out) {
     if (!AnyQueued()) return false;
@@ -45,61 +44,6 @@ bool TakeMessageOf(WindowHandle window, Message& out) {
     }
     return false;
 }
-
-// Idle: a desktop tick came and went with nothing drawn since the one before,
-// so the program is waiting, not drawing a frame; it stays idle until it draws.
-// A single quiet peek between two draws (a key poll before a frame) is not idle.
-bool idle = false;
-
-// The program went idle: a finished replay ends here.
-void NoteIdle() {
-    if (!script::ReplayFinished()) return;
-    std::fputs("Lumenkit: replay finished\n", stderr);
-    std::exit(3);
-}
-
-// Called on a desktop tick: the program has gone idle when nothing was drawn
-// since the previous tick.
-void UpdateIdle() {
-    idle = !drawnSinceTick;
-    drawnSinceTick = false;
-    if (idle) NoteIdle();
-}
-
-// Drawing ends the idle state, and the timer runs again.
-inline void LeaveIdle() {
-    idle = false;
-    if (timerParked.load(std::memory_order_relaxed)) UnparkDesktopTimer();
-}
-
-// The desktop's events, and screens drawn on since shown. An idle program
-// gives the desktop about a millisecond to send some, unless a replay supplies
-// the input.
-bool ServiceDesktop(WindowHandle window, bool idle, Message& out) {
-    desktopDue.store(false, std::memory_order_relaxed);
-    if (screensDirty) PresentDirtyScreens();
-    if (idle) {
-        ParkDesktopTimer();
-        WaitForDesktop();
-    } else {
-        TakeDesktopEvents();
-    }
-    return TakeMessageOf(window, out);
-}
-
-// The part of a peek that runs when something may be pending: a replay, a
-// queued message, an idle program, or a desktop tick.
-__attribute__((noinline)) bool PeekAttentively(WindowHandle window, Message& out) {
-    if (replayPending) script::DeliverDue();
-    if (AnyQueued() && TakeMessageOf(window, out)) return true;
-    if (idle && drawnSinceTick) LeaveIdle();
-    bool due = desktopDue.load(std::memory_order_relaxed);
-    if (!due && !idle) return false;
-    if (due) UpdateIdle();
-    return ServiceDesktop(window, idle && !script::Replaying(), out);
-}
-
-}  // namespace
 
 void EnterInputMessage(const Message& message) {
     script::Record(message);
@@ -126,14 +70,11 @@ bool KeyMessagesPending(WindowHandle window) {
            });
 }
 
-// Cheap when nothing is pending: the desktop is asked when the timer says so
-// (about every millisecond), or on every peek while the program is idle. The
-// quiet case is a few tests, small enough to be inlined into the pump.
+// Cheap when nothing is pending: a few tests, small enough to be inlined into
+// the pump. The rest (the desktop, waits, replays) is the pump timing's.
 bool PeekMessage(WindowHandle window, Message& out) {
-    ++peeksSinceShow;
-    if (!replayPending && !AnyQueued() && !idle && !desktopDue.load(std::memory_order_relaxed))
-        return false;
-    return PeekAttentively(window, out);
+    if (timing.QuietPeek() && !AnyQueued()) return false;
+    return AttendPeek(window, out);
 }
 
 void TranslateMessage(const Message& message) {

@@ -10,6 +10,8 @@ namespace plat {
 void EnterDesktopMessage(const Message& message);
 // A message entering the queue from the desktop or a script, recorded when recording.
 void EnterInputMessage(const Message& message);
+// Removes the oldest message of the window into out; false when it has none.
+bool TakeMessageOf(WindowHandle window, Message& out);
 // Drops every pending message of the window, and forgets its held keys.
 void RemoveMessagesOf(WindowHandle window);
 // A key-down or character of the window is still queued.

@@ -105,8 +105,8 @@ bool DestroyWindow(WindowHandle window);
 long DefaultWindowProcedure(WindowHandle window, const Message& message);
 
 // Removes the oldest pending message addressed to the window, if any. Never
-// waits while one is pending; when the program is idle it may wait about a
-// millisecond for the desktop.
+// waits while one is pending; when the program waits for input it sleeps in
+// the desktop's event wait (pump_timing.h says when).
 bool PeekMessage(WindowHandle window, Message& out);
 // A key-down with a character posts that character, taken before the next message.
 void TranslateMessage(const Message& message);
@@ -127,8 +127,10 @@ bool SetOwnKeyRepeat(bool own);
 void NoteKeysRead(WindowHandle window);
 // Key-downs of every key now down in the window are dropped until it is released.
 void SilenceHeldKeys(WindowHandle window);
-// Frames (and our key repeat) last factor times the display's refresh period,
-// between 1/240 s and 1/4 s; 1 gives the refresh period itself.
+// Shown frames (and our key repeat) follow each other factor times the
+// display's refresh period (1, the default: every refresh), kept between
+// 1/240 s and 1/4 s; zero, negative or not a number is ignored. Headless
+// nothing is paced.
 void SetFramePeriodScale(double factor);
 
 // ---------------------------------------------------------------- surfaces
@@ -244,6 +246,9 @@ void FailCalls(Call call, int count);
 std::uint32_t DesktopWindowId(WindowHandle window);
 // The pixels of a window's screen (its drawing area), for reading back.
 PixelRows ScreenPixels(WindowHandle window);
+// Presents the window's screen now by its path, also headless, and returns
+// what its desktop window then shows (the whole drawable); valid until the next call.
+PixelRows DesktopPixels(WindowHandle window);
 }  // namespace testing
 
 }  // namespace plat

@@ -1,8 +1,8 @@
 // Showing screens: a copy onto a screen shows it at once, paced; other drawing
-// on a screen is shown at a later peek, at most once per refresh.
-#include "kit/platform/activity.h"
+// on a screen is shown at a later peek, at most once per frame period.
 #include "kit/platform/display.h"
 #include "kit/platform/input_script.h"
+#include "kit/platform/pump_timing.h"
 #include "kit/platform/window_record.h"
 
 namespace plat {
@@ -13,24 +13,43 @@ std::int64_t lastPresent = 0;
 
 }  // namespace
 
-// A screen drawn on is shown at a later peek.
 void NoteScreenDrawn(Window* window) {
     window->dirty = true;
-    screensDirty = true;
+    timing.screensDirty = true;
 }
 
-// One shown frame: counted for input scripts, and snapshotted when asked for.
+// Sleeps to the next frame's deadline, the desktop timer resting meanwhile;
+// then the next peek asks the desktop, so the next frame reads fresh input.
+void AwaitNextFrame(Window* window) {
+    timing.timerResting.store(true, std::memory_order_relaxed);
+    WaitForNextFrame(FramePeriod(window));
+    timing.desktopDue.store(true, std::memory_order_relaxed);
+    RouseDesktopTimer();
+}
+
+// One shown frame: counted for input scripts, presented at once (unless
+// headless), snapshotted when asked for, and then paced: the sleep comes after
+// the present, so a frame is presented as soon as it is drawn from input read
+// just before, and a key waits at most one frame period to be read.
 void ShowNow(Window* window) {
     if (!window) return;
-    if (!Headless() && window->shown) {
-        WaitForNextFrame(RefreshPeriod(window));
+    ++timing.shows;
+    timing.peeksSinceShow = 0;
+    timing.NoteWork();
+    bool paced = !Headless() && window->shown;
+    if (paced) {
         Present(window);
         lastPresent = NowNanoseconds();
     }
     window->dirty = false;
-    ++showsSoFar;
-    peeksSinceShow = 0;
+    LogTiming("show");
     script::SnapshotAfterShow(window);
+    if (paced) AwaitNextFrame(window);
+}
+
+std::int64_t NextDirtyPresent() {
+    Window* first = LiveWindows().empty() ? nullptr : LiveWindows().front();
+    return lastPresent + FramePeriod(first);
 }
 
 void PresentDirtyScreens() {
@@ -38,14 +57,14 @@ void PresentDirtyScreens() {
     std::int64_t now = Headless() ? 0 : NowNanoseconds();
     for (Window* window : LiveWindows()) {
         if (!window->dirty) continue;
-        if (!Headless() && now - lastPresent < RefreshPeriod(window)) {
+        if (!Headless() && now - lastPresent < FramePeriod(window)) {
             waiting = true;
             continue;
         }
         Present(window);
         lastPresent = now;
     }
-    screensDirty = waiting;
+    timing.screensDirty = waiting;
 }
 
 }  // namespace plat

@@ -2,7 +2,6 @@
 // presenting a window's screen pixels in its desktop window.
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,18 +29,6 @@ bool headless = false;
     std::exit(1);
 }
 
-// Copies the screen's rows into the desktop window's surface, converting when
-// that surface is not 32-bit XRGB.
-void CopyScreen(const Bitmap& screen, SDL_Surface* target) {
-    int width = std::min(screen.width, target->w);
-    int height = std::min(screen.height, target->h);
-    if (width <= 0 || height <= 0) return;
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, screen.pixels.data(),
-                      screen.width * 4, target->format->format, target->pixels, target->pitch);
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-}
-
 }  // namespace
 
 void StartDisplay() {
@@ -52,6 +39,9 @@ void StartDisplay() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that also focuses the window is still a click, as on the classic desktop.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The surface path is the X server's shared-memory image, never SDL's own
+    // texture behind the window surface (the texture path is ours, chosen apart).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (!driverChosen) NoDisplay();
         DisplayFailed();
@@ -68,16 +58,13 @@ bool Headless() { return headless; }
 void Present(Window* window) {
     window->dirty = false;
     if (headless || !window->shown || !window->desktop) return;
-    SDL_Surface* target = SDL_GetWindowSurface(window->desktop);
-    if (!target) return;
-    CopyScreen(window->screen, target);
-    SDL_UpdateWindowSurface(window->desktop);
+    PresentScreen(window);
 }
 
 std::int64_t RefreshPeriod(Window* window) {
     constexpr std::int64_t kSecond = 1000000000;
     SDL_DisplayMode mode;
-    int display = window->desktop ? SDL_GetWindowDisplayIndex(window->desktop) : -1;
+    int display = window && window->desktop ? SDL_GetWindowDisplayIndex(window->desktop) : -1;
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         return kSecond / mode.refresh_rate;
     return kSecond / 60;

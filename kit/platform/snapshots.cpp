@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "kit/platform/activity.h"
+#include "kit/platform/pump_timing.h"
 #include "kit/platform/input_script.h"
 
 namespace plat::script {
@@ -56,8 +56,8 @@ void StartSnapshots(const char* setting) {
 }
 
 void SnapshotAfterShow(Window* window) {
-    if (!wantedShows || !wantedShows->count(showsSoFar)) return;
-    std::string path = *directory + "/frame-" + std::to_string(showsSoFar) + ".png";
+    if (!wantedShows || !wantedShows->count(timing.shows)) return;
+    std::string path = *directory + "/frame-" + std::to_string(timing.shows) + ".png";
     if (!WritePng(path, window->screen))
         std::fprintf(stderr, "Lumenkit: could not write the snapshot \"%s\"\n", path.c_str());
 }

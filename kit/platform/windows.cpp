@@ -1,5 +1,6 @@
-// Window classes and windows: creation, showing, captions, destruction, frame
-// metrics and the screen surface of each window.
+// Window classes and windows: creation (at a whole-number scale of the drawing
+// area), showing, captions, destruction, frame metrics and the screen surface
+// of each window.
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "kit/platform/desktop_events.h"
 #include "kit/platform/display.h"
 #include "kit/platform/message_queue.h"
+#include "kit/platform/picture_view.h"
+#include "kit/platform/pump_timing.h"
 #include "kit/platform/window_record.h"
 
 namespace plat {
@@ -22,6 +25,8 @@ constexpr int kEdgeHeight = 2;
 constexpr int kCaptionHeight = 23;
 // Larger drawing areas are refused rather than risking an allocation failure.
 constexpr int kLargestSide = 8192;
+// A scaled desktop window stays within this many pixels a side.
+constexpr int kLargestDesktopSide = 16384;
 
 struct ClassRecord {
     WindowProcedure procedure;
@@ -54,15 +59,33 @@ void ReleaseSelectedObjects(Surface& surface) {
         if (object && object->surfacesHolding > 0) --object->surfacesHolding;
 }
 
-// Makes the desktop window for a record; false when SDL refuses.
+// The whole-number scale a new window opens at: LUMEN_SCALE's, else the
+// largest that fits the desktop's usable area with a caption above. Headless
+// there is no desktop to fit, so 1. Never so large that SDL would refuse.
+int OpeningScale(int width, int height, int forcedScale) {
+    int scale = forcedScale;
+    SDL_Rect usable;
+    if (scale == 0 && !Headless() && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        scale = WholeScale(usable.w, usable.h - kCaptionHeight, width, height);
+    return std::clamp(scale, 1, std::max(1, kLargestDesktopSide / std::max(width, height)));
+}
+
+// Makes the desktop window for a record, resizable, at its opening scale;
+// false when SDL refuses.
 bool OpenDesktopWindow(Window& window, const char* title, int x, int y) {
     int left = x == kDefaultPosition ? int(SDL_WINDOWPOS_UNDEFINED) : x;
     int top = x == kDefaultPosition ? int(SDL_WINDOWPOS_UNDEFINED) : y;
-    window.desktop = SDL_CreateWindow(title ? title : "", left, top,
-                                      std::max(window.screen.width, 1),
-                                      std::max(window.screen.height, 1), SDL_WINDOW_HIDDEN);
+    int width = std::max(window.screen.width, 1);
+    int height = std::max(window.screen.height, 1);
+    window.forcedScale = ForcedScale();
+    int scale = OpeningScale(width, height, window.forcedScale);
+    window.desktop = SDL_CreateWindow(title ? title : "", left, top, width * scale, height * scale,
+                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
+                                          SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window.desktop) return false;
+    SDL_SetWindowMinimumSize(window.desktop, width, height);
     window.desktopId = SDL_GetWindowID(window.desktop);
+    window.path = ChoosePresentPath(window.desktop);
     return true;
 }
 
@@ -159,6 +182,7 @@ bool DestroyWindow(WindowHandle handle) {
     auto& live = LiveWindows();
     live.erase(std::find(live.begin(), live.end(), window));
     RemoveMessagesOf(window);
+    ClosePresentPath(window);
     SDL_DestroyWindow(window->desktop);
     window->desktop = nullptr;
     WindowsBeingDestroyed().push_back(window);

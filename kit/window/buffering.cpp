@@ -30,6 +30,8 @@ bool window::SetBuffering(bool on) {
 }
 
 // Copies the buffer to the screen, one column and one row short of its size.
+// A block copy onto the screen presents at once, paced to the display: this
+// is where a frame ends (the rule is kit/platform/pump_timing.h's).
 void window::UpdateBuffer() {
     PumpOneMessage();
     if (!bBuffering) return;

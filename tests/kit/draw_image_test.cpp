@@ -13,7 +13,7 @@
 #include "desktop_input.h"
 #include "drawing_fixture.h"
 #include "kit/image.h"
-#include "kit/platform/activity.h"
+#include "kit/platform/pump_timing.h"
 
 // Builds pictures in memory and sets what files cannot give.
 struct ImageTestAccess {
@@ -212,17 +212,17 @@ TEST_F(DrawImageTest, PicturesAreClippedAtTheWindowEdges) {
 
 // A picture wholly outside still goes to the platform as drawing, so the
 // pumps of a frame that draws many off-screen tiles never find the program
-// idle (an idle pump waits for the desktop).
+// waiting (a waiting pump sleeps in the desktop's event wait).
 TEST_F(DrawImageTest, PicturesOutsideStillCountAsDrawing) {
     for (ImageKind kind : {JPEG, PNG}) {
         image picture;
         Make(picture, {0xFF000000, 0xFF000000}, kind);
-        plat::drawnSinceTick = false;
+        plat::timing.quietPeeks = 5;
         w->DrawImage(picture, -10, 5, -1, -1);
-        EXPECT_TRUE(plat::drawnSinceTick) << kind;
-        plat::drawnSinceTick = false;
+        EXPECT_EQ(plat::timing.quietPeeks, 0u) << kind;
+        plat::timing.quietPeeks = 5;
         w->DrawImage(picture, 640, 480, -1, -1);
-        EXPECT_TRUE(plat::drawnSinceTick) << kind;
+        EXPECT_EQ(plat::timing.quietPeeks, 0u) << kind;
     }
     EXPECT_TRUE(RestIsBackground(0, 0, 0, 0));
 }

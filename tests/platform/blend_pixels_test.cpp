@@ -155,9 +155,9 @@ TEST(Transfers, LandingNowhereStillCountAsDrawing) {
     for (auto [x, y] : {std::pair{8, 0}, std::pair{-3, 0}, std::pair{0, 8}, std::pair{0, -2},
                         std::pair{INT_MAX, INT_MIN}}) {
         for (const auto& transfer : transfers) {
-            drawnSinceTick = false;
+            timing.quietPeeks = 5;
             EXPECT_TRUE(transfer(x, y)) << x << "," << y;
-            EXPECT_TRUE(drawnSinceTick) << x << "," << y;
+            EXPECT_EQ(timing.quietPeeks, 0u) << x << "," << y;
         }
     }
     EXPECT_EQ(canvas.Pixels(), std::vector<std::uint32_t>(64, 0x445566));

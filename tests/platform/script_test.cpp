@@ -210,6 +210,25 @@ TEST(ScriptDeathTest, HandWrittenScriptDrivesTheProgramThenEndsIt) {
     std::filesystem::remove_all(folder);
 }
 
+// The program waits after its 6th frame; the script's next event is keyed to
+// frame 20, which cannot come without input: the replay ends at once.
+TEST(ScriptDeathTest, ReplayOutOfStepEndsAtTheWaitNamingTheFrames) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string folder = SharedFolder("skips");
+    ASSERT_FALSE(folder.empty());
+    std::string script = folder + "/input.txt";
+    std::ofstream(script) << "2 3 key 74 106\n20 1 key 75 107\n";
+    EXPECT_EXIT(
+        {
+            setenv("LUMEN_REPLAY", script.c_str(), 1);
+            RunFramedProgram(false, folder + "/replayed.log");
+        },
+        ::testing::ExitedWithCode(3),
+        "the program waits for input at frame 6, but the next scripted event is keyed to frame 20");
+    EXPECT_EQ(ReadFile(folder + "/replayed.log"), "2 2 0 74 0 106\n2 3 2 106 0 -1\n2 4 1 74 0 -1\n");
+    std::filesystem::remove_all(folder);
+}
+
 // Reads a PNG as 8-bit RGB rows.
 std::vector<std::uint8_t> ReadRgbPng(const std::string& path, png_uint_32& width,
                                      png_uint_32& height) {

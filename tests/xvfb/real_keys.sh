@@ -20,7 +20,8 @@ trap cleanup EXIT
 
 start_xvfb "$work"
 suppress_dbus_leak "$work"
-LUMEN_REAL_DISPLAY=1 "$tests" --gtest_filter='RealDisplayTest.*' &
+# The small test window would open scaled up; positions here are unscaled.
+LUMEN_SCALE=1 LUMEN_REAL_DISPLAY=1 "$tests" --gtest_filter='RealDisplayTest.*' &
 app=$!
 wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Lumenkit real keys$' | head -1)"
 [ -n "$wid" ] || { echo "real_keys: the window did not appear" >&2; exit 1; }

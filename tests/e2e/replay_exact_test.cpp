@@ -1,0 +1,77 @@
+// Replays end at the same point every time, on a quiet or a loaded machine:
+// the script whose last event is Escape quits after picture 12 with status 0
+// in every one of 200 runs, half of them beside a busy process. The frames
+// shown are read from the timing log.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+
+#include "e2e_support.h"
+
+namespace {
+
+class ReplayExact : public e2e::GameRun {
+protected:
+    // A plain level: the player stands on a floor, nothing else happens.
+    void PlainLevel() {
+        Solid("data/guy.jpg", "#ff00ff");
+        Solid("w.jpg", "#808080");
+        Picture("s.png", "-size 24x24 xc:none", "PNG32:");
+        File("level.txt", "3 10\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n"
+                          "0 0 0\n1 1 1\n2\ns.png s\nw.jpg W\n");
+        File("levels.txt", "1\nlevel.txt\n");
+    }
+};
+
+// A process that keeps one core busy until it is ended.
+pid_t StartBusyProcess() {
+    pid_t busy = fork();
+    if (busy == 0) {
+        for (volatile unsigned spin = 0;; spin = spin + 1) {}
+    }
+    return busy;
+}
+
+void EndBusyProcess(pid_t busy) {
+    kill(busy, SIGKILL);
+    waitpid(busy, nullptr, 0);
+}
+
+// The frame number of the last "show" line of a timing log, or -1.
+long LastShownFrame(const e2e::fs::path& log) {
+    long last = -1;
+    std::istringstream lines(e2e::ReadText(log));
+    std::string what;
+    long long at = 0;
+    long frame = 0;
+    while (lines >> what >> at >> frame)
+        if (what == "show") last = frame;
+    return last;
+}
+
+TEST_F(ReplayExact, EscapeScriptQuitsAfterPicture12InEveryRun) {
+    PlainLevel();
+    const e2e::fs::path log = folder / "timing.log";
+    setenv("LUMEN_TIMING_LOG", log.c_str(), 1);  // cheaper than snapshots, and exact
+    constexpr int kRuns = 200;
+    int wrong = 0;
+    pid_t busy = -1;
+    for (int run = 0; run < kRuns; ++run) {
+        if (run == kRuns / 2) busy = StartBusyProcess();
+        const e2e::RunResult result = Run("1 5 key 32 32\n10 1 key 27 27\n");
+        const long last = LastShownFrame(log);
+        if (result.exitStatus != 0 || last != 12) {
+            ++wrong;
+            ADD_FAILURE() << "run " << run << ": status " << result.exitStatus << " after picture "
+                          << last << "; " << result.err;
+        }
+    }
+    if (busy > 0) EndBusyProcess(busy);
+    unsetenv("LUMEN_TIMING_LOG");
+    EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace

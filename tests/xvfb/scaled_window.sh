@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The game at LUMEN_SCALE=2 in a real X server: every 2 by 2 block of the
+# window is one colour, and after the window is made larger the same picture
+# sits centred on black. Usage: scaled_window.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build="$1"
+source "$2/scripts/xvfb.sh"
+game="$(cd "$build" && pwd)/platformer"
+[ -x "$game" ] || { echo "scaled_window: $game is not built" >&2; exit 1; }
+
+work="$(mktemp -d)"
+xvfb="" app=""
+cleanup() {
+  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "scaled_window: $*" >&2; exit 1; }
+
+start_xvfb "$work" 1920x1080x24
+suppress_dbus_leak "$work"
+(cd "$2/demo" && LUMEN_SCALE=2 LUMEN_TIMING_LOG="$work/timing.log" exec "$game") &
+app=$!
+wid="$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" | head -1)"
+[ -n "$wid" ] || fail "the window did not appear"
+# The start message is frame 1.
+for _ in $(seq 600); do grep -q '^show .* 1$' "$work/timing.log" 2>/dev/null && break; sleep 0.1; done
+sleep 0.2
+
+import -window "$wid" "$work/scaled.png"
+[ "$(identify -format '%wx%h' "$work/scaled.png")" = 1280x960 ] || fail "the window is $(identify -format "%wx%h" "$work/scaled.png"), not 1280x960"
+convert "$work/scaled.png" -sample 50% -sample 200% "$work/blocks.png"
+difference="$(compare -metric AE "$work/scaled.png" "$work/blocks.png" null: 2>&1 || true)"
+[ "$difference" = 0 ] || fail "$difference pixels differ from whole 2 by 2 blocks"
+lit="$(convert "$work/scaled.png" -format '%[fx:mean>0.001]' info:)"
+[ "$lit" = 1 ] || fail "the picture is black"
+
+xdotool windowsize --sync "$wid" 1400 1000
+sleep 0.5
+import -window "$wid" "$work/larger.png"
+[ "$(identify -format '%wx%h' "$work/larger.png")" = 1400x1000 ] || fail "the window was not resized"
+convert "$work/larger.png" -crop 1280x960+60+20 +repage "$work/centre.png"
+difference="$(compare -metric AE "$work/scaled.png" "$work/centre.png" null: 2>&1 || true)"
+[ "$difference" = 0 ] || fail "the centred picture differs in $difference pixels"
+border="$(convert "$work/larger.png" -fill black -draw 'rectangle 60,20 1339,979' -format '%[fx:maxima]' info:)"
+[ "$border" = 0 ] || fail "the border is not black"
+echo "scaled_window: whole 2 by 2 blocks, centred on black after resizing"
