@@ -23,11 +23,6 @@ int FloorDivide(long long value, long long divisor) {
     return int(quotient);
 }
 
-// x and y as the low and high unsigned 16-bit halves.
-std::uint32_t PackPosition(int x, int y) {
-    return std::uint32_t(std::uint16_t(x)) | std::uint32_t(std::uint16_t(y)) << 16;
-}
-
 }  // namespace
 
 int WholeScale(int areaWidth, int areaHeight, int pictureWidth, int pictureHeight) {
