@@ -1,5 +1,6 @@
-// Fuzzes the game's text readers: each input is read as the level list and
-// then built as a level, whose picture names may name the demo's pictures.
+// Fuzzes the game's text readers: each input is read with the checker's
+// findings, as the level list, and then built as a level, whose picture names
+// may name the demo's pictures.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "fuzz_support.h"
 #include "game/game.h"
 #include "game/level.h"
+#include "game/level_source.h"
 
 // The private parts the harness needs, reached as the tests reach them.
 struct GameTestAccess {
@@ -58,6 +60,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::WriteInput("level.txt", data, size);
+    std::vector<rules::Finding> findings;  // what the checker would say of it
+    rules::ReadLevelText(std::string(reinterpret_cast<const char*>(data), size), &findings);
+    rules::ReadLevelList("level.txt", &findings);
     GameTestAccess::Levels(*game).clear();
     game->LoadLevelList("level.txt", "data/guy.jpg", "Game");
     window& win = GameTestAccess::Window(*game);

@@ -5,14 +5,11 @@
 #include <utility>
 
 #include "game/message_screen.h"
-#include "game/token_reader.h"
+#include "game/level_source.h"
 
 namespace {
 
 constexpr int kTileSize = 24;
-// The list holds at most this many entries; a longer count is cut here, so a
-// huge count over a short file does not fill memory with empty names.
-constexpr std::size_t kMaxLevels = 65536;
 
 // Each 1000 of delay count (the speed keys' step) makes frames, and with them
 // held keys, 1.25 times longer; the count starts at 0.
@@ -41,12 +38,9 @@ Game::~Game() { currentLevel.reset(); }
 // names are empty.
 bool Game::LoadLevelList(const std::string& listFile, const std::string& playerPicture,
                          const std::string& caption) {
-    TokenReader reader(listFile);
-    if (!reader.IsOpen()) return false;
-    const std::int32_t count = reader.NumberOrZero();
-    for (std::int32_t i = 0; i < count && levels.size() < kMaxLevels; ++i)
-        levels.emplace_back(reader.ReadWord(), playerPicture, caption);
-    reader.Close();
+    const rules::LevelList list = rules::ReadLevelList(listFile);
+    if (!list.opened) return false;
+    for (const std::string& name : list.names) levels.emplace_back(name, playerPicture, caption);
     return true;
 }
 

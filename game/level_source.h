@@ -60,7 +60,8 @@ struct LevelList {
     std::vector<TokenPlace> nameAt;
 };
 
-// The list holds at most this many entries; a longer count is cut here.
+// The list holds at most this many entries; a longer count is cut here, so a
+// huge count over a short file does not fill memory with empty names.
 inline constexpr std::size_t kMaxLevels = 65536;
 
 // Reads the level file; findings, when given, receive what an author should

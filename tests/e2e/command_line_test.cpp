@@ -84,7 +84,7 @@ TEST_F(CommandLine, LevelPlaysTheSameLevelAgainAfterItsOutcome) {
     const RunResult result = Run("1 2 key 13 13\n3 2 key 13 13\n4 2 key 13 13\n", {3, 4}, {"--level", "level.txt"});
     EXPECT_EQ(result.exitStatus, 3);  // the script ended at the second "You Won!"
     EXPECT_TRUE(ShowsMessage(Shot(3), "You Won!"));
-    EXPECT_TRUE(ShowsMessage(Shot(4), "Press any key to begin"));
+    EXPECT_TRUE(ShowsStartMessage(Shot(4)));
 }
 
 TEST_F(CommandLine, LevelEndsWithEscapeInPlay) {
