@@ -62,7 +62,7 @@ std::int64_t DelayPasses(std::int32_t count);
 enum class StartMessage { Show, Skip };
 
 // The rules it plays by are those of level_rules.h, seen through the Field.
-class Level : private rules::Field {
+class Level final : private rules::Field {
 public:
     // Reads the level file, loads every picture, then shows the start message
     // on win and waits for a key (unless told to skip it).
