@@ -1,5 +1,5 @@
-// The SDL side of the windows: starting the display, presenting screens in
-// their desktop windows, and the display's refresh.
+// The display each platform provides: starting it, the desktop window behind
+// each of our windows, presenting screens there, and the display's refresh.
 #pragma once
 
 #include <cstdint>
@@ -8,25 +8,21 @@
 
 namespace plat {
 
-// Starts SDL's video on first use. Without a display (and without
-// SDL_VIDEODRIVER asking for none) it says so on stderr and ends the program.
+// Starts the display on first use. Without one (and without being asked to
+// run headless) it says so on stderr and ends the program.
 void StartDisplay();
-// True when running without a display (SDL_VIDEODRIVER=dummy): nothing is
-// presented or paced.
+// True when running without a display: nothing is presented or paced.
 bool Headless();
+// Makes the hidden desktop window for a new record, titled; false when refused.
+bool OpenDesktopWindow(Window& window, const char* title, int x, int y);
+void ShowDesktopWindow(Window* window);
+void SetDesktopTitle(Window* window, const char* title);
+// Closes the desktop window of a window being destroyed.
+void CloseDesktopWindow(Window* window);
 // Shows the window's screen in its desktop window (not when headless).
 void Present(Window* window);
 // The display's refresh period for the window (or null), in nanoseconds.
 std::int64_t RefreshPeriod(Window* window);
-
-// The presentation path for a new desktop window: LUMEN_PRESENT=surface or
-// texture when set, else the texture path only where the X server has a GPU
-// behind it (DRI), or the desktop is not X11 (present_choice.cpp).
-PresentPath ChoosePresentPath(SDL_Window* desktop);
-// Shows the screen by the window's path, scaled and centred (present_paths.cpp).
-void PresentScreen(Window* window);
-// Frees the texture path's renderer and texture, if any.
-void ClosePresentPath(Window* window);
 
 // Presents every screen drawn on since its last present, at most once per frame period.
 void PresentDirtyScreens();

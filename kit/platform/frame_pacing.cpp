@@ -1,6 +1,5 @@
-// Frame pacing by our own timer: shown frames follow a schedule of deadlines
-// one frame period apart, slept to with the clock's own absolute sleep.
-#include <sys/prctl.h>
+// The frame period and the clock every deadline is measured by; the sleep to
+// each frame's deadline is the platform's (WaitForNextFrame).
 #include <time.h>
 
 #include <algorithm>
@@ -17,22 +16,7 @@ constexpr std::int64_t kSecond = 1000000000;
 constexpr std::int64_t kShortestPeriod = kSecond / 240;
 constexpr std::int64_t kLongestPeriod = kSecond / 4;
 
-std::int64_t nextDeadline = 0;
 double periodScale = 1.0;
-
-// The kernel's default slack (50 µs) would make every frame late by up to that.
-void TightenTimerSlack() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-}
-
-void SleepUntil(std::int64_t deadline) {
-    TightenTimerSlack();
-    timespec at{time_t(deadline / kSecond), long(deadline % kSecond)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != 0) {}
-}
 
 }  // namespace
 
@@ -52,16 +36,6 @@ void SetFramePeriodScale(double factor) {
 std::int64_t FramePeriod(Window* window) {
     double period = double(RefreshPeriod(window)) * periodScale;
     return std::int64_t(std::clamp(period, double(kShortestPeriod), double(kLongestPeriod)));
-}
-
-void WaitForNextFrame(std::int64_t period) {
-    std::int64_t now = NowNanoseconds();
-    if (now > nextDeadline + period) {
-        nextDeadline = now;
-    } else if (now < nextDeadline) {
-        SleepUntil(nextDeadline);
-    }
-    nextDeadline += period;
 }
 
 }  // namespace plat

@@ -1,11 +1,7 @@
-// The per-process message queue: peek, translate, dispatch and capture.
-#include <SDL.h>
-
+// The per-process message queue: peek, translate and dispatch.
 #include <algorithm>
 #include <deque>
 
-#include "kit/platform/desktop_events.h"
-#include "kit/platform/display.h"
 #include "kit/platform/held_keys.h"
 #include "kit/platform/input_script.h"
 #include "kit/platform/message_queue.h"
@@ -91,11 +87,5 @@ long DispatchMessage(const Message& message) {
     Window* window = LiveWindow(message.window);
     return window ? window->procedure(window, message) : 0;
 }
-
-void SetCapture(WindowHandle window) {
-    if (LiveWindow(window)) SDL_CaptureMouse(SDL_TRUE);
-}
-
-void ReleaseCapture() { SDL_CaptureMouse(SDL_FALSE); }
 
 }  // namespace plat

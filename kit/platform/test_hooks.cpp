@@ -1,12 +1,7 @@
 // Hooks that let tests refuse windows, deliver desktop events at once, make
-// services fail, and read a window's screen and its desktop window back.
-#include "kit/platform/pump_timing.h"
-#include <SDL.h>
-
-#include <vector>
-
+// services fail, and read a window's screen back.
 #include "kit/platform/desktop_events.h"
-#include "kit/platform/display.h"
+#include "kit/platform/pump_timing.h"
 #include "kit/platform/window_record.h"
 
 namespace plat {
@@ -51,11 +46,6 @@ void FailCalls(Call call, int count) {
     UpdateAnyCallFailing();
 }
 
-std::uint32_t DesktopWindowId(WindowHandle handle) {
-    Window* window = LiveWindow(handle);
-    return window ? window->desktopId : 0;
-}
-
 PixelRows ScreenPixels(WindowHandle handle) {
     Window* window = LiveWindow(handle);
     if (!window) return {};
@@ -64,30 +54,6 @@ PixelRows ScreenPixels(WindowHandle handle) {
     rows.width = window->screen.width;
     rows.height = window->screen.height;
     return rows;
-}
-
-// The surface path's pixels are the window surface's; the texture path's are
-// read back from its renderer.
-PixelRows DesktopPixels(WindowHandle handle) {
-    static std::vector<std::uint32_t> shown;
-    Window* window = LiveWindow(handle);
-    if (!window || !window->desktop) return {};
-    PresentScreen(window);
-    int width = 0, height = 0;
-    SDL_GetWindowSizeInPixels(window->desktop, &width, &height);
-    shown.assign(std::size_t(width) * std::size_t(height), 0);
-    bool read = false;
-    if (window->path == PresentPath::Texture && window->renderer) {
-        read = SDL_RenderReadPixels(window->renderer, nullptr, SDL_PIXELFORMAT_RGB888,
-                                    shown.data(), width * 4) == 0;
-    } else if (SDL_Surface* surface = SDL_GetWindowSurface(window->desktop)) {
-        read = surface->w == width && surface->h == height &&
-               SDL_ConvertPixels(width, height, surface->format->format, surface->pixels,
-                                 surface->pitch, SDL_PIXELFORMAT_RGB888, shown.data(),
-                                 width * 4) == 0;
-    }
-    if (!read) return {};
-    return PixelRows{reinterpret_cast<const std::uint8_t*>(shown.data()), width, height};
 }
 
 }  // namespace testing

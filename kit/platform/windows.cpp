@@ -1,18 +1,14 @@
-// Window classes and windows: creation (at a whole-number scale of the drawing
-// area), showing, captions, destruction, frame metrics and the screen surface
-// of each window.
-#include <SDL.h>
-
+// Window classes and windows: creation, showing, captions, destruction, frame
+// metrics and the screen surface of each window. The desktop window behind
+// each is the platform's (display.h).
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <new>
 #include <string>
 
-#include "kit/platform/desktop_events.h"
 #include "kit/platform/display.h"
 #include "kit/platform/message_queue.h"
-#include "kit/platform/picture_view.h"
 #include "kit/platform/pump_timing.h"
 #include "kit/platform/window_record.h"
 
@@ -25,8 +21,6 @@ constexpr int kEdgeHeight = 2;
 constexpr int kCaptionHeight = 23;
 // Larger drawing areas are refused rather than risking an allocation failure.
 constexpr int kLargestSide = 8192;
-// A scaled desktop window stays within this many pixels a side.
-constexpr int kLargestDesktopSide = 16384;
 
 struct ClassRecord {
     WindowProcedure procedure;
@@ -59,36 +53,6 @@ void ReleaseSelectedObjects(Surface& surface) {
         if (object && object->surfacesHolding > 0) --object->surfacesHolding;
 }
 
-// The whole-number scale a new window opens at: LUMEN_SCALE's, else the
-// largest that fits the desktop's usable area with a caption above. Headless
-// there is no desktop to fit, so 1. Never so large that SDL would refuse.
-int OpeningScale(int width, int height, int forcedScale) {
-    int scale = forcedScale;
-    SDL_Rect usable;
-    if (scale == 0 && !Headless() && SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        scale = WholeScale(usable.w, usable.h - kCaptionHeight, width, height);
-    return std::clamp(scale, 1, std::max(1, kLargestDesktopSide / std::max(width, height)));
-}
-
-// Makes the desktop window for a record, resizable, at its opening scale;
-// false when SDL refuses.
-bool OpenDesktopWindow(Window& window, const char* title, int x, int y) {
-    int left = x == kDefaultPosition ? int(SDL_WINDOWPOS_UNDEFINED) : x;
-    int top = x == kDefaultPosition ? int(SDL_WINDOWPOS_UNDEFINED) : y;
-    int width = std::max(window.screen.width, 1);
-    int height = std::max(window.screen.height, 1);
-    window.forcedScale = ForcedScale();
-    int scale = OpeningScale(width, height, window.forcedScale);
-    window.desktop = SDL_CreateWindow(title ? title : "", left, top, width * scale, height * scale,
-                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
-                                          SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window.desktop) return false;
-    SDL_SetWindowMinimumSize(window.desktop, width, height);
-    window.desktopId = SDL_GetWindowID(window.desktop);
-    window.path = ChoosePresentPath(window.desktop);
-    return true;
-}
-
 }  // namespace
 
 Window::Window(int width, int height, ColorRef background) : screen(width, height) {
@@ -108,12 +72,6 @@ Window* LiveWindow(WindowHandle window) {
     if (!window) return nullptr;
     auto& live = LiveWindows();
     return std::find(live.begin(), live.end(), window) == live.end() ? nullptr : window;
-}
-
-Window* WindowByDesktopId(std::uint32_t id) {
-    for (Window* window : LiveWindows())
-        if (window->desktopId == id) return window;
-    return nullptr;
 }
 
 // Any stable address of this program serves as its handle.
@@ -163,7 +121,7 @@ WindowHandle CreateWindow(const char* className, const char* title, int x, int y
 void ShowWindow(WindowHandle handle) {
     Window* window = LiveWindow(handle);
     if (!window) return;
-    SDL_ShowWindow(window->desktop);
+    ShowDesktopWindow(window);
     window->shown = true;
     Present(window);
 }
@@ -171,7 +129,7 @@ void ShowWindow(WindowHandle handle) {
 bool SetWindowText(WindowHandle handle, const char* text) {
     Window* window = LiveWindow(handle);
     if (!window) return false;
-    SDL_SetWindowTitle(window->desktop, text ? text : "");
+    SetDesktopTitle(window, text ? text : "");
     return true;
 }
 
@@ -182,9 +140,7 @@ bool DestroyWindow(WindowHandle handle) {
     auto& live = LiveWindows();
     live.erase(std::find(live.begin(), live.end(), window));
     RemoveMessagesOf(window);
-    ClosePresentPath(window);
-    SDL_DestroyWindow(window->desktop);
-    window->desktop = nullptr;
+    CloseDesktopWindow(window);
     WindowsBeingDestroyed().push_back(window);
     Message destroy;
     destroy.window = window;

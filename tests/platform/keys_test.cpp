@@ -3,7 +3,8 @@
 
 #include <tuple>
 
-#include "kit/platform/keys.h"
+#include "kit/platform/desktop/sdl_keys.h"
+#include "kit/platform/text_input.h"
 #include "platform_fixture.h"
 
 namespace platform_test {

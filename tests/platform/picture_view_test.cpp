@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "kit/platform/picture_view.h"
+#include "kit/platform/desktop/picture_view.h"
 
 namespace platform_test {
 namespace {

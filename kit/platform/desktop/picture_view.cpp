@@ -1,5 +1,5 @@
 // The whole-number view of a window's picture, and positions mapped back.
-#include "kit/platform/picture_view.h"
+#include "kit/platform/desktop/picture_view.h"
 
 #include <SDL.h>
 

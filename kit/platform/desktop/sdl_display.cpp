@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kit/platform/controllers.h"
+#include "kit/platform/desktop/controllers.h"
+#include "kit/platform/desktop/present_paths.h"
 #include "kit/platform/display.h"
 #include "kit/platform/input_script.h"
 #include "kit/platform/settings.h"

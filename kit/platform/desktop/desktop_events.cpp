@@ -6,12 +6,14 @@
 
 #include <vector>
 
-#include "kit/platform/controllers.h"
+#include "kit/platform/desktop/controllers.h"
+#include "kit/platform/desktop/picture_view.h"
+#include "kit/platform/desktop/sdl_events.h"
+#include "kit/platform/desktop/sdl_keys.h"
 #include "kit/platform/display.h"
 #include "kit/platform/key_repeat.h"
-#include "kit/platform/keys.h"
 #include "kit/platform/message_queue.h"
-#include "kit/platform/picture_view.h"
+#include "kit/platform/text_input.h"
 #include "kit/platform/window_record.h"
 
 namespace plat {

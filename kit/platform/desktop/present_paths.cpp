@@ -8,8 +8,9 @@
 #include <cstring>
 #include <vector>
 
+#include "kit/platform/desktop/picture_view.h"
+#include "kit/platform/desktop/present_paths.h"
 #include "kit/platform/display.h"
-#include "kit/platform/picture_view.h"
 #include "kit/platform/window_record.h"
 
 namespace plat {

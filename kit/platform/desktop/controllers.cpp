@@ -1,10 +1,11 @@
 // Controllers as keys. Several sources can hold one key (the d-pad and the
 // stick, or two controllers): it goes down with the first and up with the last.
-#include "kit/platform/controllers.h"
+#include "kit/platform/desktop/controllers.h"
 
 #include <map>
 #include <utility>
 
+#include "kit/platform/desktop/sdl_events.h"
 #include "kit/platform/display.h"
 #include "kit/platform/window_record.h"
 

@@ -3,6 +3,7 @@
 // with their repeats and releases, from the program.
 #include <SDL.h>
 
+#include "kit/platform/desktop/sdl_events.h"
 #include "kit/platform/desktop_events.h"
 #include "kit/platform/window_record.h"
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kit/platform/desktop/present_paths.h"
 #include "kit/platform/display.h"
 
 namespace plat {

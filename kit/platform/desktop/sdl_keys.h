@@ -4,8 +4,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace plat {
 
@@ -14,8 +12,5 @@ std::uint32_t VirtualKeyOf(SDL_Keycode key, std::uint16_t modifiers);
 // The control character a key-down makes (text input gives none for these
 // keys): Escape 27, Enter 13, Backspace 8, Tab 9, Ctrl+letter 1 to 26; else -1.
 int ControlCharacterOf(SDL_Keycode key, std::uint16_t modifiers);
-// The characters of UTF-8 text, each as the low 8 bits of its code point; a
-// byte that does not start a valid sequence stands for itself.
-std::vector<std::uint8_t> DecodeText(const std::string& utf8);
 
 }  // namespace plat

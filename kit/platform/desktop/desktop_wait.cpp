@@ -2,6 +2,7 @@
 // wait, which under X11 sleeps on the X connection until an event comes.
 #include <SDL.h>
 
+#include "kit/platform/desktop/sdl_events.h"
 #include "kit/platform/desktop_events.h"
 #include "kit/platform/window_record.h"
 
