@@ -17,9 +17,11 @@
 namespace plat {
 namespace {
 
+#ifdef LUMEN_STRING_STORE
 // From this length on (a frame of many rows) the string store wins: it writes
 // whole cache lines without reading them first, as memset does.
 constexpr std::size_t kStringStoreRun = 16384;
+#endif
 
 // Sets a run of pixels to one value.
 LUMEN_WIDEST_VECTORS void FillRun(std::uint32_t* first, std::size_t count, std::uint32_t pixel) {

@@ -1,0 +1,34 @@
+// The page's side of the web platform (page_library.js): its input, its
+// canvas and the program's sleeps, which hand control back to the browser.
+#pragma once
+
+#include <cstdint>
+
+namespace plat::page {
+
+// What an input event from the page is.
+enum EventKind : int { kKeyDown = 1, kKeyUp = 2, kMouseMove = 3, kButtonDown = 4, kButtonUp = 5 };
+
+// One input event: fields are kind, repeat, control, button (0 left, 2 right),
+// x and y (drawing-area pixels, negative left of or above the canvas).
+enum Field : int { kKind, kRepeat, kControl, kButton, kX, kY, kFieldCount };
+constexpr int kNameSize = 64;
+
+}  // namespace plat::page
+
+extern "C" {
+// Starts listening to the keyboard and the canvas's mouse.
+void lumen_start_input();
+// Takes the oldest input event into fields and its key value and code names;
+// 0 when there is none.
+int lumen_next_event(int* fields, char* key, char* code, int nameSize);
+// Shows width by height RGBA pixels on the canvas.
+void lumen_present(const std::uint8_t* rgba, int width, int height);
+// Sleeps until an input event comes or the milliseconds pass.
+void lumen_wait_for_input(int milliseconds);
+// Sleeps until the browser's next animation frame.
+void lumen_wait_for_frame();
+void lumen_set_title(const char* title);
+// While on, the mouse is followed outside the canvas too.
+void lumen_set_capture(int on);
+}

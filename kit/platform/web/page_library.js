@@ -1,0 +1,124 @@
+// The page's side of the web platform: keyboard and mouse events queued for
+// the program, frames put on the canvas, and the sleeps in which the browser
+// runs (the program's blocking loops are kept by Asyncify).
+var LibraryLumenPage = {
+  $LumenPage: {
+    events: [],
+    wake: null,      // ends the current wait for input early
+    capture: false,
+    canvas: null,
+    context: null,
+    image: null,
+
+    push: function(event) {
+      LumenPage.events.push(event);
+      if (LumenPage.wake) Promise.resolve().then(LumenPage.wake);
+    },
+
+    // A mouse position in drawing-area pixels, whatever the canvas's CSS size.
+    position: function(e) {
+      var canvas = LumenPage.canvas;
+      var rect = canvas.getBoundingClientRect();
+      var x = Math.floor((e.clientX - rect.left) * canvas.width / rect.width);
+      var y = Math.floor((e.clientY - rect.top) * canvas.height / rect.height);
+      return [x, y];
+    },
+
+    // Keys that stay the browser's: F11 (fullscreen), Alt+Enter (the
+    // canvas's fullscreen) are not the program's; with Ctrl or Meta held, or
+    // a function key, the browser's own action still happens too.
+    onKey: function(e, kind) {
+      if (e.key === 'F11') return;
+      if (e.altKey && e.key === 'Enter') {
+        e.preventDefault();
+        if (kind === 1 && !e.repeat) LumenPage.toggleFullscreen();
+        return;
+      }
+      var browsers = e.ctrlKey || e.metaKey || /^F\d+$/.test(e.key);
+      if (!browsers) e.preventDefault();
+      LumenPage.push({fields: [kind, e.repeat ? 1 : 0, e.ctrlKey ? 1 : 0, 0, 0, 0],
+                      key: e.key, code: e.code});
+    },
+
+    onMouse: function(e, kind, fromCanvas) {
+      if (!fromCanvas && !LumenPage.capture) return;
+      if (kind !== 3 && e.button !== 0 && e.button !== 2) return;
+      var at = LumenPage.position(e);
+      LumenPage.push({fields: [kind, 0, 0, e.button, at[0], at[1]], key: '', code: ''});
+    },
+
+    toggleFullscreen: function() {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else if (LumenPage.canvas.requestFullscreen) LumenPage.canvas.requestFullscreen();
+    },
+  },
+
+  lumen_start_input__deps: ['$LumenPage'],
+  lumen_start_input: function() {
+    var canvas = Module['canvas'];
+    LumenPage.canvas = canvas;
+    document.addEventListener('keydown', function(e) { LumenPage.onKey(e, 1); });
+    document.addEventListener('keyup', function(e) { LumenPage.onKey(e, 2); });
+    canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    [['mousemove', 3], ['mousedown', 4], ['mouseup', 5]].forEach(function(pair) {
+      canvas.addEventListener(pair[0], function(e) { LumenPage.onMouse(e, pair[1], true); });
+      // Outside the canvas only while captured; the canvas's own handler came first.
+      document.addEventListener(pair[0], function(e) {
+        if (e.target !== canvas) LumenPage.onMouse(e, pair[1], false);
+      });
+    });
+  },
+
+  lumen_next_event__deps: ['$LumenPage'],
+  lumen_next_event: function(fields, key, code, nameSize) {
+    var event = LumenPage.events.shift();
+    if (!event) return 0;
+    for (var i = 0; i < event.fields.length; i++) HEAP32[(fields >> 2) + i] = event.fields[i];
+    stringToUTF8(event.key, key, nameSize);
+    stringToUTF8(event.code, code, nameSize);
+    return 1;
+  },
+
+  lumen_present__deps: ['$LumenPage'],
+  lumen_present: function(rgba, width, height) {
+    var canvas = LumenPage.canvas || Module['canvas'];
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      LumenPage.image = null;
+      if (Module['onCanvasResized']) Module['onCanvasResized']();
+    }
+    if (!LumenPage.context) LumenPage.context = canvas.getContext('2d');
+    if (!LumenPage.image) LumenPage.image = LumenPage.context.createImageData(width, height);
+    LumenPage.image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
+    LumenPage.context.putImageData(LumenPage.image, 0, 0);
+    if (Module['onPresent']) Module['onPresent']();
+  },
+
+  lumen_wait_for_input__deps: ['$LumenPage'],
+  lumen_wait_for_input: function(milliseconds) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      if (LumenPage.events.length) return setTimeout(wakeUp, 0);
+      var timer = 0;
+      var finish = function() {
+        if (!LumenPage.wake) return;
+        LumenPage.wake = null;
+        clearTimeout(timer);
+        wakeUp();
+      };
+      LumenPage.wake = finish;
+      timer = setTimeout(finish, milliseconds);
+    });
+  },
+
+  lumen_wait_for_frame: function() {
+    return Asyncify.handleSleep(function(wakeUp) { requestAnimationFrame(function() { wakeUp(); }); });
+  },
+
+  lumen_set_title: function(title) { document.title = UTF8ToString(title); },
+
+  lumen_set_capture__deps: ['$LumenPage'],
+  lumen_set_capture: function(on) { LumenPage.capture = !!on; },
+};
+
+mergeInto(LibraryManager.library, LibraryLumenPage);

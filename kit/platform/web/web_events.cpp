@@ -1,0 +1,106 @@
+// The page's input as messages, taken when the program asks the desktop; and
+// the waits for input, in which the browser runs.
+#include <string>
+
+#include "kit/platform/desktop_events.h"
+#include "kit/platform/key_repeat.h"
+#include "kit/platform/message_queue.h"
+#include "kit/platform/pump_timing.h"
+#include "kit/platform/web/page.h"
+#include "kit/platform/web/web_events.h"
+#include "kit/platform/web/web_keys.h"
+#include "kit/platform/window_record.h"
+
+namespace plat {
+
+namespace {
+
+constexpr std::int64_t kMillisecond = 1000000;
+// A program that draws without ever showing a frame or waiting still lets
+// the browser run this often, or the page would stop answering.
+constexpr std::int64_t kLongestBusyStretch = 50 * kMillisecond;
+
+std::int64_t lastYield = 0;
+
+// Input goes to the window on the canvas: the one shown last.
+Window* InputWindow() {
+    auto& live = LiveWindows();
+    for (auto it = live.rbegin(); it != live.rend(); ++it)
+        if ((*it)->shown) return *it;
+    return nullptr;
+}
+
+MessageKind MouseKind(int kind, int button) {
+    bool down = kind == page::kButtonDown;
+    if (button == 2) return down ? MessageKind::RightDown : MessageKind::RightUp;
+    return down ? MessageKind::LeftDown : MessageKind::LeftUp;
+}
+
+// With our own repeat on, the browser's repeats are dropped.
+void EnterPageEvent(const int* fields, const std::string& key, const std::string& code) {
+    Window* window = InputWindow();
+    if (!window) return;
+    Message message;
+    message.window = window;
+    int kind = fields[page::kKind];
+    if (kind == page::kKeyDown || kind == page::kKeyUp) {
+        bool down = kind == page::kKeyDown;
+        if (down && fields[page::kRepeat] && OwnKeyRepeat()) return;
+        PageKey pageKey = PageKeyOf(key, code, fields[page::kControl] != 0);
+        message.kind = down ? MessageKind::KeyDown : MessageKind::KeyUp;
+        message.code = pageKey.virtualKey;
+        if (down) message.character = pageKey.character;
+        FollowHeldKey(message, false);
+    } else {
+        message.kind = kind == page::kMouseMove ? MessageKind::MouseMove
+                                                : MouseKind(kind, fields[page::kButton]);
+        message.position = PackPosition(fields[page::kX], fields[page::kY]);
+    }
+    EnterDesktopMessage(message);
+}
+
+void TakePageEvents() {
+    int fields[page::kFieldCount];
+    char key[page::kNameSize];
+    char code[page::kNameSize];
+    while (lumen_next_event(fields, key, code, page::kNameSize)) EnterPageEvent(fields, key, code);
+    EnterDueRepeats();
+}
+
+}  // namespace
+
+void NoteBrowserRan() { lastYield = NowNanoseconds(); }
+
+// Every peek past the fast path asks the page: its events are already
+// waiting in the page's queue, so asking costs little.
+void TakeDesktopEvents() {
+    if (NowNanoseconds() - lastYield > kLongestBusyStretch) {
+        lumen_wait_for_frame();
+        NoteBrowserRan();
+    }
+    TakePageEvents();
+    timing.desktopDue.store(true, std::memory_order_relaxed);
+}
+
+void WaitForDesktop(std::int64_t nanoseconds) {
+    if (LiveWindows().empty()) return;
+    lumen_wait_for_input(int((nanoseconds + kMillisecond - 1) / kMillisecond));
+    NoteBrowserRan();
+    TakePageEvents();
+}
+
+void SetCapture(WindowHandle window) {
+    if (LiveWindow(window)) lumen_set_capture(1);
+}
+
+void ReleaseCapture() { lumen_set_capture(0); }
+
+// Without a timer thread, the page is asked at every peek past the fast path.
+void StartDesktopTimer() { timing.desktopDue.store(true, std::memory_order_relaxed); }
+
+void RouseDesktopTimer() {
+    timing.timerResting.store(false);
+    timing.desktopDue.store(true, std::memory_order_relaxed);
+}
+
+}  // namespace plat
