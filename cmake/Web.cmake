@@ -38,12 +38,12 @@ add_executable(platformer game/main.cpp)
 set_target_properties(platformer PROPERTIES SUFFIX .js LINK_DEPENDS ${WEB_PAGE_LIBRARY})
 target_link_libraries(platformer PRIVATE lumengame)
 target_link_options(platformer PRIVATE
-  --js-library ${WEB_PAGE_LIBRARY}
+  "SHELL:--js-library ${WEB_PAGE_LIBRARY}"
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=[\"lumen_wait_for_input\",\"lumen_wait_for_frame\"]"
   -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ENV\"]"
-  --preload-file ${CMAKE_CURRENT_SOURCE_DIR}/demo@/demo
-  --preload-file ${LUMEN_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf
-  --preload-file ${LUMEN_WEB_FONTS}/DejaVuSerif.ttf@/fonts/DejaVuSerif.ttf
-  --preload-file ${LUMEN_WEB_FONTS}/DejaVuSansMono.ttf@/fonts/DejaVuSansMono.ttf)
+  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/demo@/demo"
+  "SHELL:--preload-file ${LUMEN_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+  "SHELL:--preload-file ${LUMEN_WEB_FONTS}/DejaVuSerif.ttf@/fonts/DejaVuSerif.ttf"
+  "SHELL:--preload-file ${LUMEN_WEB_FONTS}/DejaVuSansMono.ttf@/fonts/DejaVuSansMono.ttf")

@@ -1,4 +1,5 @@
 // Serves a folder of static files on 127.0.0.1: node web/serve.mjs FOLDER PORT
+// (port 0: any free one; the address is printed).
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -41,6 +42,6 @@ createServer((request, response) => {
   });
   if (request.method === 'HEAD') response.end();
   else createReadStream(file).pipe(response);
-}).listen(port, '127.0.0.1', () => {
-  console.log(`Serving ${root} on http://127.0.0.1:${port}/ (Ctrl+C stops)`);
+}).listen(port, '127.0.0.1', function () {
+  console.log(`Serving ${root} on http://127.0.0.1:${this.address().port}/ (Ctrl+C stops)`);
 });

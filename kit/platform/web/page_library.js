@@ -57,6 +57,9 @@ var LibraryLumenPage = {
   lumen_start_input: function() {
     var canvas = Module['canvas'];
     LumenPage.canvas = canvas;
+    // The program waits for input with every event taken: what it shows is final.
+    Module['lumenIdle'] = function() { return LumenPage.wake !== null && !LumenPage.events.length; };
+    Module['lumenInputPending'] = function() { return LumenPage.events.length; };
     document.addEventListener('keydown', function(e) { LumenPage.onKey(e, 1); });
     document.addEventListener('keyup', function(e) { LumenPage.onKey(e, 2); });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
@@ -95,24 +98,31 @@ var LibraryLumenPage = {
     if (Module['onPresent']) Module['onPresent']();
   },
 
-  lumen_wait_for_input__deps: ['$LumenPage'],
+  // The program resumes as a callback of the browser's: its exit ends it quietly.
+  $lumenResume__deps: ['$callUserCallback'],
+  $lumenResume: function(wakeUp) { callUserCallback(wakeUp); },
+
+  lumen_wait_for_input__deps: ['$LumenPage', '$lumenResume'],
   lumen_wait_for_input: function(milliseconds) {
     return Asyncify.handleSleep(function(wakeUp) {
-      if (LumenPage.events.length) return setTimeout(wakeUp, 0);
+      if (LumenPage.events.length) return setTimeout(function() { lumenResume(wakeUp); }, 0);
       var timer = 0;
       var finish = function() {
         if (!LumenPage.wake) return;
         LumenPage.wake = null;
         clearTimeout(timer);
-        wakeUp();
+        lumenResume(wakeUp);
       };
       LumenPage.wake = finish;
       timer = setTimeout(finish, milliseconds);
     });
   },
 
+  lumen_wait_for_frame__deps: ['$lumenResume'],
   lumen_wait_for_frame: function() {
-    return Asyncify.handleSleep(function(wakeUp) { requestAnimationFrame(function() { wakeUp(); }); });
+    return Asyncify.handleSleep(function(wakeUp) {
+      requestAnimationFrame(function() { lumenResume(wakeUp); });
+    });
   },
 
   lumen_set_title: function(title) { document.title = UTF8ToString(title); },

@@ -5,6 +5,7 @@
 
 #include "kit/platform/display.h"
 #include "kit/platform/input_script.h"
+#include "kit/platform/web/canvas_window.h"
 #include "kit/platform/web/page.h"
 
 namespace plat {
@@ -14,15 +15,14 @@ namespace {
 bool started = false;
 std::vector<std::uint8_t> rgba;  // the canvas's pixels: red, green, blue, opaque
 
-// The window that owns the canvas: the one shown last that is still live.
+}  // namespace
+
 Window* CanvasWindow() {
     auto& live = LiveWindows();
     for (auto it = live.rbegin(); it != live.rend(); ++it)
         if ((*it)->shown) return *it;
     return nullptr;
 }
-
-}  // namespace
 
 void StartDisplay() {
     if (started) return;

@@ -6,6 +6,7 @@
 #include "kit/platform/key_repeat.h"
 #include "kit/platform/message_queue.h"
 #include "kit/platform/pump_timing.h"
+#include "kit/platform/web/canvas_window.h"
 #include "kit/platform/web/page.h"
 #include "kit/platform/web/web_events.h"
 #include "kit/platform/web/web_keys.h"
@@ -22,14 +23,6 @@ constexpr std::int64_t kLongestBusyStretch = 50 * kMillisecond;
 
 std::int64_t lastYield = 0;
 
-// Input goes to the window on the canvas: the one shown last.
-Window* InputWindow() {
-    auto& live = LiveWindows();
-    for (auto it = live.rbegin(); it != live.rend(); ++it)
-        if ((*it)->shown) return *it;
-    return nullptr;
-}
-
 MessageKind MouseKind(int kind, int button) {
     bool down = kind == page::kButtonDown;
     if (button == 2) return down ? MessageKind::RightDown : MessageKind::RightUp;
@@ -38,7 +31,7 @@ MessageKind MouseKind(int kind, int button) {
 
 // With our own repeat on, the browser's repeats are dropped.
 void EnterPageEvent(const int* fields, const std::string& key, const std::string& code) {
-    Window* window = InputWindow();
+    Window* window = CanvasWindow();  // input goes to the window on the canvas
     if (!window) return;
     Message message;
     message.window = window;

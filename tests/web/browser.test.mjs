@@ -1,0 +1,129 @@
+// The demo's web build in headless Chromium: what a player sees and does,
+// the error log, and the same pixels as the desktop build at the same frames.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { animationFrames, canvasRgb, desktopReplay, framesPass, launchBrowser, openGame, restingCanvas, root,
+         serveSite, settle, shots }
+  from './harness.mjs';
+import { readPngRgb } from './png.mjs';
+
+// The first level's solution: Enter at frame 1, then walking to the goal; the
+// won message shows at frame 59. Frames: the start message, the level's first
+// frame, walking, and the won message.
+const replay = join(root, 'tests/e2e/solutions/1-walk.script');
+const replayFrames = [1, 2, 30, 59];
+
+// Enter at frame 1, then nothing: by frame 90 the player has landed and the
+// level rests; Escape ends the run.
+const startOnly = join(mkdtempSync(join(tmpdir(), 'lumen-web-')), 'start-only.script');
+writeFileSync(startOnly, '1 2 key 13 13\n100 1 key 27 27\n');
+
+let server;
+let browser;
+let desktopShots;
+let desktopRest;
+
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+  desktopShots = desktopReplay(replay, replayFrames);
+  desktopRest = readPngRgb(readFileSync(join(desktopReplay(startOnly, [90]), 'frame-90.png'))).rgb;
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+const desktopFrame = (frame) => readFileSync(join(desktopShots, `frame-${frame}.png`));
+const differs = (a, b) => !a.equals(b);
+
+test('the page shows the start message, then a key starts level 1', async () => {
+  const { page } = await openGame(browser, server.url);
+  await settle(page);
+  await page.screenshot({ path: join(shots, 'start-message.png') });
+  assert.ok((await canvasRgb(page)).equals(readPngRgb(desktopFrame(1)).rgb),
+            'the canvas shows "Press any key to begin" as the desktop does');
+  assert.match(await page.textContent('#keys'), /walk: J L or arrows/);
+  assert.equal(await page.textContent('#status'), '');
+
+  await page.keyboard.press('Enter');
+  const level = await restingCanvas(page);
+  await page.screenshot({ path: join(shots, 'level-1.png') });
+  assert.ok(level.equals(desktopRest), 'the canvas shows level 1 at rest, as the desktop does');
+  await page.close();
+});
+
+test('held and tapped keys move the player; untouched, nothing moves', async () => {
+  const { page } = await openGame(browser, server.url);
+  await page.keyboard.press('Enter');
+  const standing = await restingCanvas(page);
+  await animationFrames(page, 30);
+  await settle(page);
+  assert.ok((await canvasRgb(page)).equals(standing), 'without keys the picture stays');
+
+  await page.keyboard.down('ArrowRight');
+  await framesPass(page, 30);
+  await page.keyboard.up('ArrowRight');
+  await settle(page);
+  const walked = await canvasRgb(page);
+  await page.screenshot({ path: join(shots, 'held-right.png') });
+  assert.ok(differs(walked, standing), 'holding the right arrow walks');
+
+  for (let i = 0; i < 6; i++) {
+    await page.keyboard.press('j');
+    await settle(page);
+  }
+  await page.screenshot({ path: join(shots, 'tapped-j.png') });
+  assert.ok(differs(await canvasRgb(page), walked), 'tapping j walks back');
+  await page.close();
+});
+
+test('Escape ends the game and the page says so', async () => {
+  const { page } = await openGame(browser, server.url);
+  await page.keyboard.press('Enter');
+  await settle(page);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.lumenExitStatus !== undefined);
+  assert.equal(await page.evaluate(() => window.lumenExitStatus), 0);
+  assert.equal(await page.textContent('#status'), 'The game has ended. Reload the page to play again.');
+  await page.screenshot({ path: join(shots, 'ended.png') });
+  await page.close();
+});
+
+test('a missing picture writes its line to the error log and the console', async () => {
+  const line = 'FILE NOT FOUND: The specified image file, data/guy.jpg, could not be found!';
+  const { page, console } = await openGame(browser, server.url, (FS) => FS.unlink('/demo/data/guy.jpg'));
+  await page.keyboard.press('Enter');
+  await settle(page);
+  const log = await page.evaluate(() => FS.readFile('/demo/Lumenkit-error-log.txt', { encoding: 'utf8' }));
+  assert.equal(log, `${line}\n`);
+  assert.ok(console.includes(line), `the console has the line; it had: ${console.join(' | ')}`);
+  await page.screenshot({ path: join(shots, 'missing-picture.png') });
+  await page.close();
+});
+
+test('a replay gives the same pixels in the browser as on the desktop', async () => {
+  const script = readFileSync(replay, 'utf8');
+  const spec = `/shots:${replayFrames.join(',')}`;
+  const { page } = await openGame(browser, server.url, (FS, ENV, data) => {
+    FS.writeFile('/replay.txt', data.script);
+    FS.mkdir('/shots');
+    ENV.LUMEN_REPLAY = '/replay.txt';
+    ENV.LUMEN_SNAPSHOTS = data.spec;
+  }, { script, spec });
+  await page.waitForFunction(() => window.lumenExitStatus !== undefined, null, { timeout: 60000 });
+  assert.equal(await page.evaluate(() => window.lumenExitStatus), 3, 'the replay ran to its end');
+  for (const frame of replayFrames) {
+    const name = `frame-${frame}.png`;
+    const browserShot = Buffer.from(await page.evaluate((path) => Array.from(FS.readFile(path)), `/shots/${name}`));
+    writeFileSync(join(shots, `browser-${name}`), browserShot);
+    writeFileSync(join(shots, `desktop-${name}`), desktopFrame(frame));
+    assert.ok(browserShot.equals(desktopFrame(frame)), `${name} is byte-identical`);
+  }
+  await page.close();
+});
