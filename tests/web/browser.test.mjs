@@ -127,3 +127,34 @@ test('a replay gives the same pixels in the browser as on the desktop', async ()
   }
   await page.close();
 });
+
+test('keys and mouse reach the program as the desktop gives them', async () => {
+  const { page } = await openGame(browser, server.url, (FS, ENV) => { ENV.LUMEN_RECORD = '/input.txt'; });
+  await page.setViewportSize({ width: 1400, height: 1150 });  // the canvas shown twice its size
+  await page.keyboard.press('Enter');
+  await restingCanvas(page);
+  for (const key of ['Backspace', 'Tab', 'a', 'Shift+A', 'Shift+Digit1', 'Control+c',
+                     'ArrowLeft', 'PageDown', 'F2', 'Space'])
+    await page.keyboard.press(key);
+  const box = await page.locator('#game').boundingBox();
+  assert.equal(Math.round(box.width), 1280, 'the canvas is scaled by a whole number');
+  await page.mouse.click(box.x + 2 * 100 + 1, box.y + 2 * 50 + 1);
+  await page.mouse.click(box.x + 2 * 639 + 1, box.y + 2 * 479 + 1, { button: 'right' });
+  await page.keyboard.down('Escape');  // which ends the game
+  await page.waitForFunction(() => window.lumenExitStatus !== undefined);
+  const events = (await page.evaluate(() => FS.readFile('/input.txt', { encoding: 'utf8' })))
+    .split('\n').filter((line) => line && !line.startsWith('#'))
+    .map((line) => line.split(' ').slice(2).join(' '));
+  const expected = [
+    'down 13 13', 'up 13', 'down 8 8', 'up 8', 'down 9 9', 'up 9',
+    'down 65 97', 'up 65', 'down 0 -1', 'down 65 65', 'up 65', 'up 0', 'down 0 -1', 'down 49 33',
+    'up 49', 'up 0', 'down 0 -1', 'down 67 3', 'up 67', 'up 0', 'down 37 -1', 'up 37',
+    'down 34 -1', 'up 34', 'down 113 -1', 'up 113', 'down 32 32', 'up 32', 'down 27 27',
+  ];
+  const keys = events.filter((e) => e.startsWith('down') || e.startsWith('up'));
+  assert.deepEqual(keys, expected);
+  const clicks = events.filter((e) => /^(press|release)/.test(e));
+  assert.deepEqual(clicks, ['press left 100 50', 'release left 100 50',
+                            'press right 639 479', 'release right 639 479']);
+  await page.close();
+});
