@@ -158,3 +158,11 @@ test('keys and mouse reach the program as the desktop gives them', async () => {
                             'press right 639 479', 'release right 639 479']);
   await page.close();
 });
+
+test('a browser without WebAssembly is told so', async () => {
+  const page = await browser.newPage();
+  await page.addInitScript(() => { delete window.WebAssembly; });
+  await page.goto(server.url);
+  assert.equal(await page.textContent('#status'), 'This browser cannot run the game: it lacks WebAssembly.');
+  await page.close();
+});
