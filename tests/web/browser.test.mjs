@@ -166,3 +166,19 @@ test('a browser without WebAssembly is told so', async () => {
   assert.equal(await page.textContent('#status'), 'This browser cannot run the game: it lacks WebAssembly.');
   await page.close();
 });
+
+test('faster play shows several game frames to a browser frame', async () => {
+  const { page } = await openGame(browser, server.url);
+  await page.keyboard.press('Enter');
+  await restingCanvas(page);
+  for (let i = 0; i < 3; i++) await page.keyboard.press('=');  // frames 0.8^3 as long
+  await page.keyboard.down('ArrowRight');
+  await framesPass(page, 3);
+  const before = await page.evaluate(() => window.lumenStats.presents);
+  await animationFrames(page, 20);
+  const shown = (await page.evaluate(() => window.lumenStats.presents)) - before;
+  await page.keyboard.up('ArrowRight');
+  // One game frame to a browser frame would give at most 21.
+  assert.ok(shown >= 26, `${shown} game frames in 20 browser frames`);
+  await page.close();
+});

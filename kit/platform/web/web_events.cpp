@@ -64,6 +64,8 @@ void TakePageEvents() {
 
 void NoteBrowserRan() { lastYield = NowNanoseconds(); }
 
+std::int64_t LastBrowserTurn() { return lastYield; }
+
 // Every peek past the fast path asks the page: its events are already
 // waiting in the page's queue, so asking costs little.
 void TakeDesktopEvents() {
