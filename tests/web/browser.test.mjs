@@ -182,3 +182,42 @@ test('faster play shows several game frames to a browser frame', async () => {
   assert.ok(shown >= 26, `${shown} game frames in 20 browser frames`);
   await page.close();
 });
+
+test('a gamepad plays as the desktop\'s controllers do', async () => {
+  const { page } = await openGame(browser, server.url, (FS, ENV) => {
+    ENV.LUMEN_RECORD = '/input.txt';
+    const button = () => ({ pressed: false, value: 0 });
+    window.fakePad = { index: 0, connected: true, mapping: 'standard',
+                       buttons: Array.from({ length: 17 }, button), axes: [0, 0, 0, 0] };
+    navigator.getGamepads = () => [window.fakePad, null, null, null];
+  });
+  const setButton = (index, pressed) => page.evaluate(([i, p]) => { fakePad.buttons[i].pressed = p; },
+                                                      [index, pressed]);
+  const setStickX = (x) => page.evaluate((value) => { fakePad.axes[0] = value; }, x);
+  // The recorded keys so far, each key-down's repeats counted as one.
+  const keys = async () => (await page.evaluate(() => FS.readFile('/input.txt', { encoding: 'utf8' })))
+    .split('\n').filter((line) => line && !line.startsWith('#'))
+    .map((line) => line.split(' ').slice(2).join(' '))
+    .filter((key, i, all) => !(key.startsWith('down') && key === all[i - 1]));
+
+  await setButton(9, true);  // Start
+  await animationFrames(page, 3);
+  await setButton(9, false);
+  const standing = await restingCanvas(page);
+  await setButton(15, true);  // the d-pad's right, with the stick pushed right too
+  await setStickX(0.9);
+  await animationFrames(page, 20);
+  await setStickX(0.3);  // not yet let go: the stick releases nearer the middle
+  await setButton(15, false);
+  await animationFrames(page, 3);
+  assert.deepEqual(await keys(), ['down 13 13', 'up 13', 'down 39 -1'], 'right is held while the stick holds it');
+  await setStickX(0);
+  const walked = await restingCanvas(page);
+  assert.ok(!walked.equals(standing), 'holding right walks');
+  await setButton(8, true);  // Back
+  await page.waitForFunction(() => window.lumenExitStatus !== undefined);
+  assert.deepEqual(await keys(), ['down 13 13', 'up 13', 'down 39 -1', 'up 39', 'down 27 27']);
+  const log = await page.evaluate(() => FS.readFile('/input.txt', { encoding: 'utf8' }));
+  assert.ok(log.split('down 39 -1').length > 3, 'held right repeats');
+  await page.close();
+});

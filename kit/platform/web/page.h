@@ -14,6 +14,13 @@ enum EventKind : int { kKeyDown = 1, kKeyUp = 2, kMouseMove = 3, kButtonDown = 4
 enum Field : int { kKind, kRepeat, kControl, kButton, kX, kY, kFieldCount };
 constexpr int kNameSize = 64;
 
+// Gamepads with the standard mapping, read as they are now: per gamepad,
+// whether it is there, its buttons (bit n for button n), and its left stick's
+// x and y (-10000 to 10000).
+enum PadField : int { kPadConnected, kPadButtons, kPadStickX, kPadStickY, kPadFieldCount };
+constexpr int kMostGamepads = 4;
+constexpr double kPadStickScale = 10000.0;
+
 }  // namespace plat::page
 
 extern "C" {
@@ -22,6 +29,8 @@ void lumen_start_input();
 // Takes the oldest input event into fields and its key value and code names;
 // 0 when there is none.
 int lumen_next_event(int* fields, char* key, char* code, int nameSize);
+// Fills kMostGamepads times kPadFieldCount fields.
+void lumen_read_gamepads(int* fields);
 // Shows width by height RGBA pixels on the canvas.
 void lumen_present(const std::uint8_t* rgba, int width, int height);
 // Sleeps until an input event comes or the milliseconds pass.

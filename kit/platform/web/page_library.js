@@ -47,6 +47,12 @@ var LibraryLumenPage = {
       LumenPage.push({fields: [kind, 0, 0, e.button, at[0], at[1]], key: '', code: ''});
     },
 
+    anyGamepad: function() {
+      var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+      for (var i = 0; i < pads.length; i++) if (pads[i] && pads[i].connected) return true;
+      return false;
+    },
+
     toggleFullscreen: function() {
       if (document.fullscreenElement) document.exitFullscreen();
       else if (LumenPage.canvas.requestFullscreen) LumenPage.canvas.requestFullscreen();
@@ -82,6 +88,25 @@ var LibraryLumenPage = {
     return 1;
   },
 
+  // Gamepads are read, not heard: their state is polled at every look for input.
+  lumen_read_gamepads: function(fields) {
+    var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    for (var i = 0; i < 4; i++) {
+      var pad = pads[i];
+      var at = (fields >> 2) + 4 * i;
+      var usable = pad && pad.connected && pad.mapping === 'standard';
+      var buttons = 0;
+      if (usable) {
+        for (var b = 0; b < Math.min(pad.buttons.length, 16); b++)
+          if (pad.buttons[b].pressed) buttons |= 1 << b;
+      }
+      HEAP32[at] = usable ? 1 : 0;
+      HEAP32[at + 1] = buttons;
+      HEAP32[at + 2] = usable ? Math.round((pad.axes[0] || 0) * 10000) : 0;
+      HEAP32[at + 3] = usable ? Math.round((pad.axes[1] || 0) * 10000) : 0;
+    }
+  },
+
   lumen_present__deps: ['$LumenPage'],
   lumen_present: function(rgba, width, height) {
     var canvas = LumenPage.canvas || Module['canvas'];
@@ -114,6 +139,8 @@ var LibraryLumenPage = {
         lumenResume(wakeUp);
       };
       LumenPage.wake = finish;
+      // A gamepad tells nothing of its presses: with one there, look each frame.
+      if (LumenPage.anyGamepad()) milliseconds = Math.min(milliseconds, 16);
       timer = setTimeout(finish, milliseconds);
     });
   },

@@ -1,12 +1,14 @@
-// The page's input as messages, taken when the program asks the desktop; and
-// the waits for input, in which the browser runs.
+// The page's input (keys, the mouse, gamepads) as messages, taken when the
+// program asks the desktop; and the waits for input, in which the browser runs.
 #include <string>
+#include <vector>
 
 #include "kit/platform/desktop_events.h"
 #include "kit/platform/key_repeat.h"
 #include "kit/platform/message_queue.h"
 #include "kit/platform/pump_timing.h"
 #include "kit/platform/web/canvas_window.h"
+#include "kit/platform/web/gamepads.h"
 #include "kit/platform/web/page.h"
 #include "kit/platform/web/web_events.h"
 #include "kit/platform/web/web_keys.h"
@@ -57,6 +59,12 @@ void TakePageEvents() {
     char key[page::kNameSize];
     char code[page::kNameSize];
     while (lumen_next_event(fields, key, code, page::kNameSize)) EnterPageEvent(fields, key, code);
+    std::vector<Message> padKeys;
+    ReadGamepads(CanvasWindow(), padKeys);
+    for (const Message& message : padKeys) {
+        FollowHeldKey(message, true);  // controller keys repeat in either mode
+        EnterDesktopMessage(message);
+    }
     EnterDueRepeats();
 }
 
