@@ -6,8 +6,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { animationFrames, canvasRgb, desktopReplay, framesPass, launchBrowser, openGame, restingCanvas, root,
-         serveSite, settle, shots }
+import { animationFrames, canvasRgb, desktopReplay, framesPass, keysOnce, launchBrowser, openGame,
+         recordedEvents, restingCanvas, root, serveSite, settle, shots }
   from './harness.mjs';
 import { readPngRgb } from './png.mjs';
 
@@ -128,7 +128,7 @@ test('a replay gives the same pixels in the browser as on the desktop', async ()
   await page.close();
 });
 
-test('keys and mouse reach the program as the desktop gives them', async () => {
+test('keys and mouse reach the program as the desktop gives them; Alt+Enter is the page\'s', async () => {
   const { page } = await openGame(browser, server.url, (FS, ENV) => { ENV.LUMEN_RECORD = '/input.txt'; });
   await page.setViewportSize({ width: 1400, height: 1150 });  // the canvas shown twice its size
   await page.keyboard.press('Enter');
@@ -140,19 +140,19 @@ test('keys and mouse reach the program as the desktop gives them', async () => {
   assert.equal(Math.round(box.width), 1280, 'the canvas is scaled by a whole number');
   await page.mouse.click(box.x + 2 * 100 + 1, box.y + 2 * 50 + 1);
   await page.mouse.click(box.x + 2 * 639 + 1, box.y + 2 * 479 + 1, { button: 'right' });
+  await page.keyboard.press('Alt+Enter');  // the page's, not the program's
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
   await page.keyboard.down('Escape');  // which ends the game
   await page.waitForFunction(() => window.lumenExitStatus !== undefined);
-  const events = (await page.evaluate(() => FS.readFile('/input.txt', { encoding: 'utf8' })))
-    .split('\n').filter((line) => line && !line.startsWith('#'))
-    .map((line) => line.split(' ').slice(2).join(' '));
+  const events = await recordedEvents(page);
   const expected = [
     'down 13 13', 'up 13', 'down 8 8', 'up 8', 'down 9 9', 'up 9',
     'down 65 97', 'up 65', 'down 0 -1', 'down 65 65', 'up 65', 'up 0', 'down 0 -1', 'down 49 33',
     'up 49', 'up 0', 'down 0 -1', 'down 67 3', 'up 67', 'up 0', 'down 37 -1', 'up 37',
-    'down 34 -1', 'up 34', 'down 113 -1', 'up 113', 'down 32 32', 'up 32', 'down 27 27',
+    'down 34 -1', 'up 34', 'down 113 -1', 'up 113', 'down 32 32', 'up 32', 'down 0 -1', 'up 0',
+    'down 27 27',
   ];
-  const keys = events.filter((e) => e.startsWith('down') || e.startsWith('up'));
-  assert.deepEqual(keys, expected);
+  assert.deepEqual(keysOnce(events), expected);
   const clicks = events.filter((e) => /^(press|release)/.test(e));
   assert.deepEqual(clicks, ['press left 100 50', 'release left 100 50',
                             'press right 639 479', 'release right 639 479']);
@@ -194,11 +194,7 @@ test('a gamepad plays as the desktop\'s controllers do', async () => {
   const setButton = (index, pressed) => page.evaluate(([i, p]) => { fakePad.buttons[i].pressed = p; },
                                                       [index, pressed]);
   const setStickX = (x) => page.evaluate((value) => { fakePad.axes[0] = value; }, x);
-  // The recorded keys so far, each key-down's repeats counted as one.
-  const keys = async () => (await page.evaluate(() => FS.readFile('/input.txt', { encoding: 'utf8' })))
-    .split('\n').filter((line) => line && !line.startsWith('#'))
-    .map((line) => line.split(' ').slice(2).join(' '))
-    .filter((key, i, all) => !(key.startsWith('down') && key === all[i - 1]));
+  const keys = async () => keysOnce(await recordedEvents(page));
 
   await setButton(9, true);  // Start
   await animationFrames(page, 3);
@@ -217,7 +213,7 @@ test('a gamepad plays as the desktop\'s controllers do', async () => {
   await setButton(8, true);  // Back
   await page.waitForFunction(() => window.lumenExitStatus !== undefined);
   assert.deepEqual(await keys(), ['down 13 13', 'up 13', 'down 39 -1', 'up 39', 'down 27 27']);
-  const log = await page.evaluate(() => FS.readFile('/input.txt', { encoding: 'utf8' }));
-  assert.ok(log.split('down 39 -1').length > 3, 'held right repeats');
+  const rights = (await recordedEvents(page)).filter((e) => e === 'down 39 -1');
+  assert.ok(rights.length > 2, 'held right repeats');
   await page.close();
 });

@@ -85,6 +85,29 @@ export async function settle(page) {
                              presents, { timeout: 30000 });
 }
 
+// The events LUMEN_RECORD wrote to /input.txt, without their frame and peek.
+export async function recordedEvents(page) {
+  const text = await page.evaluate(() => FS.readFile('/input.txt', { encoding: 'utf8' }));
+  return text.split('\n').filter((line) => line && !line.startsWith('#'))
+    .map((line) => line.split(' ').slice(2).join(' '));
+}
+
+// Key events without repeats: a key-down of a key already down (one held past
+// the repeat delay, as on a slow machine) is left out.
+export function keysOnce(events) {
+  const down = new Set();
+  return events.filter((event) => {
+    const [kind, key] = event.split(' ');
+    if (kind === 'up') {
+      down.delete(key);
+      return true;
+    }
+    if (kind !== 'down' || down.has(key)) return false;
+    down.add(key);
+    return true;
+  });
+}
+
 // Waits until the canvas stays the same over ten animation frames; returns it.
 export async function restingCanvas(page) {
   let last = await canvasRgb(page);

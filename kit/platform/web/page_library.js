@@ -25,7 +25,7 @@ var LibraryLumenPage = {
     },
 
     // Keys that stay the browser's: F11 (fullscreen), Alt+Enter (the
-    // canvas's fullscreen) are not the program's; with Ctrl or Meta held, or
+    // page's fullscreen) are not the program's; with Ctrl or Meta held, or
     // a function key, the browser's own action still happens too.
     onKey: function(e, kind) {
       if (e.key === 'F11') return;
@@ -53,9 +53,12 @@ var LibraryLumenPage = {
       return false;
     },
 
+    // The whole page goes fullscreen, so the canvas keeps its whole-number
+    // scale as the page fits it to the larger room.
     toggleFullscreen: function() {
+      var page = document.documentElement;
       if (document.fullscreenElement) document.exitFullscreen();
-      else if (LumenPage.canvas.requestFullscreen) LumenPage.canvas.requestFullscreen();
+      else if (page.requestFullscreen) page.requestFullscreen();
     },
   },
 
