@@ -1,6 +1,6 @@
 // The page's side of the web platform: keyboard and mouse events queued for
-// the program, frames put on the canvas, and the sleeps in which the browser
-// runs (the program's blocking loops are kept by Asyncify).
+// the program, gamepads read, frames put on the canvas, and the sleeps in
+// which the browser runs (the program's blocking loops are kept by Asyncify).
 var LibraryLumenPage = {
   $LumenPage: {
     events: [],
