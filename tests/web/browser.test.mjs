@@ -42,6 +42,14 @@ after(async () => {
 const desktopFrame = (frame) => readFileSync(join(desktopShots, `frame-${frame}.png`));
 const differs = (a, b) => !a.equals(b);
 
+// Enter once the start message waits for it (a key pressed before is not
+// taken for it), then the level's first frames, the player falling in.
+async function startLevel(page) {
+  await settle(page);
+  await page.keyboard.press('Enter');
+  await framesPass(page, 3);
+}
+
 test('the page shows the start message, then a key starts level 1', async () => {
   const { page } = await openGame(browser, server.url);
   await settle(page);
@@ -60,7 +68,7 @@ test('the page shows the start message, then a key starts level 1', async () => 
 
 test('held and tapped keys move the player; untouched, nothing moves', async () => {
   const { page } = await openGame(browser, server.url);
-  await page.keyboard.press('Enter');
+  await startLevel(page);
   const standing = await restingCanvas(page);
   await animationFrames(page, 30);
   await settle(page);
@@ -85,8 +93,7 @@ test('held and tapped keys move the player; untouched, nothing moves', async () 
 
 test('Escape ends the game and the page says so', async () => {
   const { page } = await openGame(browser, server.url);
-  await page.keyboard.press('Enter');
-  await settle(page);
+  await startLevel(page);
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => window.lumenExitStatus !== undefined);
   assert.equal(await page.evaluate(() => window.lumenExitStatus), 0);
@@ -98,8 +105,7 @@ test('Escape ends the game and the page says so', async () => {
 test('a missing picture writes its line to the error log and the console', async () => {
   const line = 'FILE NOT FOUND: The specified image file, data/guy.jpg, could not be found!';
   const { page, console } = await openGame(browser, server.url, (FS) => FS.unlink('/demo/data/guy.jpg'));
-  await page.keyboard.press('Enter');
-  await settle(page);
+  await startLevel(page);
   const log = await page.evaluate(() => FS.readFile('/demo/Lumenkit-error-log.txt', { encoding: 'utf8' }));
   assert.equal(log, `${line}\n`);
   assert.ok(console.includes(line), `the console has the line; it had: ${console.join(' | ')}`);
@@ -131,7 +137,7 @@ test('a replay gives the same pixels in the browser as on the desktop', async ()
 test('keys and mouse reach the program as the desktop gives them; Alt+Enter is the page\'s', async () => {
   const { page } = await openGame(browser, server.url, (FS, ENV) => { ENV.LUMEN_RECORD = '/input.txt'; });
   await page.setViewportSize({ width: 1400, height: 1150 });  // the canvas shown twice its size
-  await page.keyboard.press('Enter');
+  await startLevel(page);
   await restingCanvas(page);
   for (const key of ['Backspace', 'Tab', 'a', 'Shift+A', 'Shift+Digit1', 'Control+c',
                      'ArrowLeft', 'PageDown', 'F2', 'Space'])
@@ -169,7 +175,7 @@ test('a browser without WebAssembly is told so', async () => {
 
 test('faster play shows several game frames to a browser frame', async () => {
   const { page } = await openGame(browser, server.url);
-  await page.keyboard.press('Enter');
+  await startLevel(page);
   await restingCanvas(page);
   for (let i = 0; i < 3; i++) await page.keyboard.press('=');  // frames 0.8^3 as long
   await page.keyboard.down('ArrowRight');
@@ -196,6 +202,7 @@ test('a gamepad plays as the desktop\'s controllers do', async () => {
   const setStickX = (x) => page.evaluate((value) => { fakePad.axes[0] = value; }, x);
   const keys = async () => keysOnce(await recordedEvents(page));
 
+  await settle(page);
   await setButton(9, true);  // Start
   await animationFrames(page, 3);
   await setButton(9, false);
