@@ -115,13 +115,13 @@ test('a missing picture writes its line to the error log and the console', async
 
 test('a replay gives the same pixels in the browser as on the desktop', async () => {
   const script = readFileSync(replay, 'utf8');
-  const spec = `/shots:${replayFrames.join(',')}`;
+  const snapshots = `/shots:${replayFrames.join(',')}`;
   const { page } = await openGame(browser, server.url, (FS, ENV, data) => {
     FS.writeFile('/replay.txt', data.script);
     FS.mkdir('/shots');
     ENV.LUMEN_REPLAY = '/replay.txt';
-    ENV.LUMEN_SNAPSHOTS = data.spec;
-  }, { script, spec });
+    ENV.LUMEN_SNAPSHOTS = data.snapshots;
+  }, { script, snapshots });
   await page.waitForFunction(() => window.lumenExitStatus !== undefined, null, { timeout: 60000 });
   assert.equal(await page.evaluate(() => window.lumenExitStatus), 3, 'the replay ran to its end');
   for (const frame of replayFrames) {
