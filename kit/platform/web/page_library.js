@@ -142,8 +142,9 @@ var LibraryLumenPage = {
         lumenResume(wakeUp);
       };
       LumenPage.wake = finish;
-      // A gamepad tells nothing of its presses: with one there, look each frame.
-      if (LumenPage.anyGamepad()) milliseconds = Math.min(milliseconds, 16);
+      // A gamepad tells nothing of its presses: with one there, look at it 30
+      // times a second (a wait's wake costs about 2 ms of the browser's time).
+      if (LumenPage.anyGamepad()) milliseconds = Math.min(milliseconds, 33);
       timer = setTimeout(finish, milliseconds);
     });
   },

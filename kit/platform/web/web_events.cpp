@@ -24,6 +24,7 @@ constexpr std::int64_t kMillisecond = 1000000;
 constexpr std::int64_t kLongestBusyStretch = 50 * kMillisecond;
 
 std::int64_t lastYield = 0;
+bool browserRanSinceTake = true;
 
 MessageKind MouseKind(int kind, int button) {
     bool down = kind == page::kButtonDown;
@@ -55,6 +56,7 @@ void EnterPageEvent(const int* fields, const std::string& key, const std::string
 }
 
 void TakePageEvents() {
+    browserRanSinceTake = false;
     int fields[page::kFieldCount];
     char key[page::kNameSize];
     char code[page::kNameSize];
@@ -70,18 +72,22 @@ void TakePageEvents() {
 
 }  // namespace
 
-void NoteBrowserRan() { lastYield = NowNanoseconds(); }
+void NoteBrowserRan() {
+    lastYield = NowNanoseconds();
+    browserRanSinceTake = true;
+}
 
 std::int64_t LastBrowserTurn() { return lastYield; }
 
-// Every peek past the fast path asks the page: its events are already
-// waiting in the page's queue, so asking costs little.
+// Every peek past the fast path asks the page (there is no timer to say when
+// it is due); the page's events and gamepads can only have changed while the
+// browser ran, so only then is there anything to take.
 void TakeDesktopEvents() {
     if (NowNanoseconds() - lastYield > kLongestBusyStretch) {
         lumen_wait_for_frame();
         NoteBrowserRan();
     }
-    TakePageEvents();
+    if (browserRanSinceTake) TakePageEvents();
     timing.desktopDue.store(true, std::memory_order_relaxed);
 }
 
