@@ -8,7 +8,6 @@ var LibraryLumenPage = {
     capture: false,
     canvas: null,
     context: null,
-    image: null,
 
     push: function(event) {
       LumenPage.events.push(event);
@@ -116,13 +115,13 @@ var LibraryLumenPage = {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
-      LumenPage.image = null;
       if (Module['onCanvasResized']) Module['onCanvasResized']();
     }
     if (!LumenPage.context) LumenPage.context = canvas.getContext('2d');
-    if (!LumenPage.image) LumenPage.image = LumenPage.context.createImageData(width, height);
-    LumenPage.image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
-    LumenPage.context.putImageData(LumenPage.image, 0, 0);
+    // A view of the program's pixels, made anew as memory growth may move them;
+    // putImageData copies them once, straight to the canvas.
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    LumenPage.context.putImageData(new ImageData(pixels, width, height), 0, 0);
     if (Module['onPresent']) Module['onPresent']();
   },
 
