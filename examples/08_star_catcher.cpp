@@ -136,7 +136,7 @@ void DrawGameOver(window& w, const Game& game) {
     w.SetFont(48, STYLE_BOLD, FAMILY_SERIF, nullptr);
     DrawCentred(w, 170, "Game over");
     w.SetFont(24, STYLE_PLAIN, FAMILY_SANS, nullptr);
-    DrawCentred(w, 234, "You caught " + std::to_string(game.score) + " stars");
+    DrawCentred(w, 234, "You caught " + std::to_string(game.score) + (game.score == 1 ? " star" : " stars"));
     w.SetFont(16, STYLE_ITALIC, FAMILY_SANS, nullptr);
     DrawCentred(w, 280, "Press any key");
 }
