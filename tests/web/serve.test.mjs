@@ -20,6 +20,7 @@ const limits = { timeout: 60000 };  // a server that never closes a connection f
 // A site with regular files, links in and out of it, and names that are no
 // regular file. The folder is open to all: the server may run as nobody.
 function makeSite() {
+  process.umask(0o022);  // whatever the caller's mask, nobody can read what is made here
   const folder = mkdtempSync(join(tmpdir(), 'lumen-serve-'));
   chmodSync(folder, 0o755);
   const site = join(folder, 'site');
@@ -59,6 +60,7 @@ function startServer(folder, site, idleMs) {
   child.on('exit', () => { server.exited = true; });
   return new Promise((resolveStart, reject) => {
     child.on('error', reject);
+    child.on('exit', (code) => reject(new Error(`the server ended with status ${code}: ${server.log}`)));
     child.stdout.on('data', (chunk) => {
       const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(chunk));
       if (found) resolveStart(Object.assign(server, { port: Number(found[1]) }));
