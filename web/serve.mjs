@@ -10,7 +10,8 @@ import { pipeline } from 'node:stream';
 
 const root = resolve(process.argv[2] ?? '.');
 const port = Number(process.argv[3] ?? 8000);
-const idleMs = Number(process.env.LUMEN_SERVE_IDLE_MS ?? 10000);
+const idleSetting = Number(process.env.LUMEN_SERVE_IDLE_MS);
+const idleMs = Number.isFinite(idleSetting) && idleSetting > 0 ? idleSetting : 10000;
 const maxConnections = 256;
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
@@ -51,8 +52,11 @@ async function openFile(realRoot, path) {
   const real = await realpath(path);
   if (!within(realRoot, real)) return null;
   const handle = await open(real, openFlags);
-  const info = await handle.stat();
-  if (info.isFile()) return { handle, real, size: info.size };
+  const info = await handle.stat().catch((error) => {
+    closeQuietly(handle);
+    throw error;
+  });
+  if (info.isFile()) return { handle, real };
   closeQuietly(handle);
   return null;
 }
@@ -69,7 +73,6 @@ async function openOrNull(realRoot, path) {
 function send(request, response, file) {
   response.writeHead(200, {
     'Content-Type': types[extname(file.real)] ?? 'application/octet-stream',
-    'Content-Length': file.size,
     'Cache-Control': 'no-cache',
   });
   if (request.method === 'HEAD') {
@@ -84,7 +87,7 @@ function send(request, response, file) {
   });
 }
 
-async function handle(realRoot, request, response) {
+async function serveRequest(realRoot, request, response) {
   const path = requestedPath(request.url);
   const file = path && await openOrNull(realRoot, path);
   if (!file) return answer(response, 404, 'Not found');
@@ -94,7 +97,7 @@ async function handle(realRoot, request, response) {
 }
 
 function respond(realRoot, request, response) {
-  handle(realRoot, request, response).catch((error) => {
+  serveRequest(realRoot, request, response).catch((error) => {
     log(request.url, error);
     if (response.headersSent) response.destroy();
     else answer(response, 500, 'Internal server error');

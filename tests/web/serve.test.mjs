@@ -7,7 +7,7 @@ import { chmodSync, copyFileSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, w
   from 'node:fs';
 import { EventEmitter, once } from 'node:events';
 import { request } from 'node:http';
-import { connect } from 'node:net';
+import { connect, createServer as createNetServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -35,9 +35,11 @@ function makeSite() {
   symlinkSync('/etc', join(site, 'etc'));
   symlinkSync('/etc/passwd', join(site, 'passwd'));
   symlinkSync('no-such-file', join(site, 'dangling.txt'));
+  symlinkSync('loop.txt', join(site, 'loop.txt'));
   assert.equal(spawnSync('mkfifo', [join(site, 'pipe.txt')]).status, 0);
   copyFileSync(serveScript, join(folder, 'serve.mjs'));
-  return { folder, site };
+  const socket = createNetServer().listen(join(site, 'socket.txt'));
+  return { folder, site, socket };
 }
 
 // As root every file is readable; as nobody, one without permissions is not.
@@ -108,6 +110,7 @@ before(async () => {
 
 after(() => {
   server?.child.kill();
+  site.socket.close();
   rmSync(site.folder, { recursive: true, force: true });
 });
 
@@ -133,7 +136,8 @@ test('regular files inside the site are served, through links inside it too', li
 test('names outside the site or of no regular file are not found', limits, async () => {
   const paths = ['/etc/passwd', '/passwd', '/../../etc/passwd', '/%2e%2e/%2e%2e/etc/passwd',
                  '/sub/..%2f..%2f..%2fetc/passwd', '/folder.txt', '/dangling.txt', '/pipe.txt',
-                 '/missing.txt', '/sub', '/%00', '/%zz'];
+                 '/loop.txt', '/socket.txt', '/missing.txt', '/sub', '/%00', '/%zz',
+                 `/${'long'.repeat(2000)}.txt`];
   for (const path of paths) {
     assert.equal((await fetchRaw(server.port, path)).status, 404, path);
   }
