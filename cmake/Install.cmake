@@ -10,6 +10,8 @@ set(LUMENKIT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Lumenkit)
 set(LUMENKIT_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 set(GAME_DATA_DIR ${CMAKE_INSTALL_DATADIR}/platformer)
 set(GAME_LIBEXEC_DIR ${CMAKE_INSTALL_LIBEXECDIR}/platformer)
+# Where Debian keeps the commands of games (on the usual PATH).
+set(GAME_BIN_DIR games)
 
 # ------------------------------------------------------------------ the kit
 
@@ -63,10 +65,10 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lumenkit.pc DESTINATION ${LUMENKIT_PKG
 if(TARGET platformer)
   # The program itself; players start it through the launcher of the same name.
   install(TARGETS platformer RUNTIME DESTINATION ${GAME_LIBEXEC_DIR} COMPONENT game)
-  file(RELATIVE_PATH GAME_BINARY_FROM_BIN /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${GAME_LIBEXEC_DIR}/platformer)
-  file(RELATIVE_PATH GAME_DATA_FROM_BIN /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${GAME_DATA_DIR})
+  file(RELATIVE_PATH GAME_BINARY_FROM_BIN /prefix/${GAME_BIN_DIR} /prefix/${GAME_LIBEXEC_DIR}/platformer)
+  file(RELATIVE_PATH GAME_DATA_FROM_BIN /prefix/${GAME_BIN_DIR} /prefix/${GAME_DATA_DIR})
   configure_file(packaging/platformer.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/platformer @ONLY)
-  install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/packaging/platformer DESTINATION ${CMAKE_INSTALL_BINDIR}
+  install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/packaging/platformer DESTINATION ${GAME_BIN_DIR}
           COMPONENT game)
   install(DIRECTORY demo/ DESTINATION ${GAME_DATA_DIR} COMPONENT game)
   install(FILES packaging/platformer.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
@@ -77,6 +79,9 @@ endif()
 
 # ------------------------------------------- each package's documents
 
+# The packages' Debian revision: 1 for each version of the project.
+set(LUMEN_DEBIAN_RELEASE 1)
+set(LUMEN_DEBIAN_VERSION ${PROJECT_VERSION}-${LUMEN_DEBIAN_RELEASE})
 set(LUMEN_PACKAGE_dev liblumenkit-dev)
 set(LUMEN_PACKAGE_runtime liblumenkit1)
 set(LUMEN_PACKAGE_game lumen-platformer)
@@ -92,6 +97,9 @@ function(lumen_install_gzipped source name destination component)
   install(FILES ${output} DESTINATION ${destination} COMPONENT ${component})
 endfunction()
 
+# The packages' own changelog; the project's is installed beside it.
+configure_file(packaging/changelog.Debian.in ${LUMEN_DOCS_DIR}/changelog.Debian @ONLY)
+
 set(LUMEN_COMPONENTS dev game)
 if(TARGET lumenkit_shared)
   list(APPEND LUMEN_COMPONENTS runtime)
@@ -101,6 +109,7 @@ foreach(component ${LUMEN_COMPONENTS})
   file(MAKE_DIRECTORY ${LUMEN_DOCS_DIR}/${component})
   install(FILES packaging/copyright DESTINATION ${doc_dir} COMPONENT ${component})
   lumen_install_gzipped(${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md changelog ${doc_dir} ${component})
+  lumen_install_gzipped(${LUMEN_DOCS_DIR}/changelog.Debian changelog.Debian ${doc_dir} ${component})
 endforeach()
 lumen_install_gzipped(${CMAKE_CURRENT_SOURCE_DIR}/docs/man/lumenkit.3 lumenkit.3
                       ${CMAKE_INSTALL_MANDIR}/man3 dev)

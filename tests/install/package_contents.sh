@@ -32,10 +32,11 @@ expect_depends() {
     for name in "$@"; do expect "$package's Depends" "${depends//, /$'\n'}" "^($name)"; done
 }
 
-# Every package carries its copyright file and changelog.
+# Every package carries its copyright file and changelogs (the project's and its own).
 expect_documents() {
     local package=$1 contents=$2
-    expect_paths "$package" "$contents" "share/doc/$package/copyright" "share/doc/$package/changelog\.gz"
+    expect_paths "$package" "$contents" "share/doc/$package/copyright" "share/doc/$package/changelog\.gz" \
+        "share/doc/$package/changelog\.Debian\.gz"
 }
 
 kit=$(dpkg-deb -c "$work"/liblumenkit-dev_*.deb)
@@ -55,7 +56,8 @@ if grep -q "kit/platform\|kit/window/" <<<"$kit"; then
 fi
 
 if [ "$kit_kind" = shared ]; then
-    version=$(dpkg-deb -f "$work"/liblumenkit1_*.deb Version)
+    package_version=$(dpkg-deb -f "$work"/liblumenkit1_*.deb Version)
+    version=${package_version%-*}
     runtime=$(dpkg-deb -c "$work"/liblumenkit1_*.deb)
     expect_paths liblumenkit1 "$runtime" "lib/.*liblumenkit\.so\.1 -> liblumenkit\.so\.$version" \
         "lib/.*liblumenkit\.so\.$version"
@@ -66,12 +68,12 @@ if [ "$kit_kind" = shared ]; then
     # The link programs are built with lives with the headers.
     expect_paths liblumenkit-dev "$kit" "lib/.*liblumenkit\.so -> liblumenkit\.so\.1"
     expect_depends liblumenkit-dev "$(dpkg-deb -f "$work"/liblumenkit-dev_*.deb Depends)" \
-        "liblumenkit1 \(= $version\)"
-    expect liblumenkit1 "$(grep -c 'include/\|\.a$\|\.pc$\|liblumenkit\.so$\|bin/' <<<"$runtime" || true)" '^0$'
+        "liblumenkit1 \(= $package_version\)"
+    expect liblumenkit1 "$(grep -c 'include/\|\.a$\|\.pc$\|liblumenkit\.so$\|games/' <<<"$runtime" || true)" '^0$'
 fi
 
 game=$(dpkg-deb -c "$work"/lumen-platformer_*.deb)
-expect_paths lumen-platformer "$game" bin/platformer libexec/platformer/platformer share/platformer/levels\.txt \
+expect_paths lumen-platformer "$game" games/platformer libexec/platformer/platformer share/platformer/levels\.txt \
     share/platformer/data/guy\.jpg share/platformer/data/bkgd\.jpg share/platformer/errPic\.jpg \
     'share/platformer/levels/.*\.txt' 'share/platformer/tiles/.*\.png' \
     share/applications/platformer\.desktop share/icons/hicolor/48x48/apps/platformer\.png \
@@ -81,12 +83,12 @@ expect_depends lumen-platformer "$(dpkg-deb -f "$work"/lumen-platformer_*.deb De
     libsdl2-2\.0-0 libfreetype6 libfontconfig1 libpng16-16 'libjpeg62-turbo|libjpeg8' fonts-dejavu-core
 # The game's package holds nothing for programmers, and the other way round.
 expect lumen-platformer "$(grep -c 'include/\|\.a$\|\.pc$\|\.so' <<<"$game" || true)" '^0$'
-expect liblumenkit-dev "$(grep -c 'share/platformer\|bin/' <<<"$kit" || true)" '^0$'
+expect liblumenkit-dev "$(grep -c 'share/platformer\|games/' <<<"$kit" || true)" '^0$'
 # No made-up homepage or address.
 for deb in "$work"/*.deb; do
     expect "$(basename "$deb")" "$(dpkg-deb -f "$deb" Maintainer)" '^Lumen platformer authors <authors@lumen-platformer\.invalid>$'
     [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || { echo "$deb names a homepage" >&2; failures=$((failures + 1)); }
 done
 
-"$(dirname "$0")/lint_packages.sh" "$work"/*.deb || failures=$((failures + 1))
+bash "$(dirname "$0")/lint_packages.sh" "$work"/*.deb || failures=$((failures + 1))
 exit $((failures > 0))
