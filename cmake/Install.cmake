@@ -3,7 +3,7 @@
 # link, pkg-config and CMake package, the manual page), "runtime", the shared
 # library itself (built with BUILD_SHARED_LIBS), and "game", the platformer for
 # players (the program, its demo, a menu entry, an icon and the manual page).
-# Each component also carries the copyright file and changelog of its package.
+# Each component also carries its package's copyright file and changelogs.
 include(CMakePackageConfigHelpers)
 
 set(LUMENKIT_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Lumenkit)
