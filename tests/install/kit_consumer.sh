@@ -16,7 +16,7 @@ if grep -rl -e "$source" -e "$build" "$work/prefix" --include='*.cmake' --includ
     echo "installed files name the source or build tree" >&2
     exit 1
 fi
-libdir=$(dirname "$(find "$work/prefix" -name lumenkit.pc)")/..
+libdir=$(dirname "$(dirname "$(find "$work/prefix" -name lumenkit.pc)")")
 shared=$(find "$libdir" -maxdepth 1 -name 'liblumenkit.so.1')
 
 # Builds the consumer with the flags pkg-config gives for its arguments.
