@@ -14,24 +14,19 @@ function(lumenkit_forbid_header header)
        CONTENT "#error \"the kit's public headers must not include ${header}\"\n")
 endfunction()
 
-# One translation unit per header, each including only that header; a
-# fragment (a header only ever read through another) gets none of its own.
+# One translation unit per header, each including only that header.
 function(lumenkit_check_headers)
-  cmake_parse_arguments(CHECK "" "" "HEADERS;FRAGMENTS" ${ARGN})
   foreach(header ${HEADER_CHECK_FORBIDDEN})
     lumenkit_forbid_header(${header})
   endforeach()
   set(units "")
   set(copies "")
-  foreach(header ${CHECK_HEADERS})
+  foreach(header ${ARGN})
     set(copy ${HEADER_CHECK_DIR}/include/${header})
     add_custom_command(OUTPUT ${copy}
                        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${copy}
                        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
     list(APPEND copies ${copy})
-    if(header IN_LIST CHECK_FRAGMENTS)
-      continue()
-    endif()
     string(MAKE_C_IDENTIFIER ${header} name)
     set(unit ${HEADER_CHECK_DIR}/${name}.cpp)
     file(GENERATE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")

@@ -26,3 +26,5 @@ int RenderLevel(const std::vector<std::string>& arguments);
 int PlayOneLevel(const std::string& levelFile);
 
 void PrintHelp(std::ostream& out);
+// --version: the program's name and version on one line.
+void PrintVersion(std::ostream& out);

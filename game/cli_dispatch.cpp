@@ -22,6 +22,10 @@ int RunCommandLine(int argc, char** argv) {
         PrintHelp(std::cout);
         return kExitFine;
     }
+    if (command == "--version") {
+        PrintVersion(std::cout);
+        return kExitFine;
+    }
     if (command == "--check") return CheckLevels(rest);
     if (command == "--render") return RenderLevel(rest);
     if (command == "--level") {

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "game/cli_commands.h"
+#include "kit/version.h"
 
 void PrintHelp(std::ostream& out) {
     out << "usage:\n"
@@ -18,7 +19,10 @@ void PrintHelp(std::ostream& out) {
            "                                draw the whole level as one PNG, 24 pixels a tile;\n"
            "    --scale N                   N times larger (1 to 8)\n"
            "    --route                     draw the solver's winning path\n"
+           "  platformer --version          print the program's name and version\n"
            "  platformer --help             this list\n"
            "Pictures and level names are read from the working folder; a list's levels and\n"
            "their pictures from the list's folder.\n";
 }
+
+void PrintVersion(std::ostream& out) { out << "platformer " << LumenkitVersion() << "\n"; }

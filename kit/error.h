@@ -1,27 +1,32 @@
-// Failure reports: constructing an error appends one line to the error log.
+/// @file
+/// Failure reports: constructing an error appends one line to the error log.
 #pragma once
 
 #include <fstream>
 #include <string>
 
+#include "kit/export.h"
+
+/// What kind of failure a report tells of.
 enum ErrorKind : int {
-    OUT_OF_MEMORY = 0,
-    FILE_NOT_FOUND = 1,
-    SYSTEM = 2,
-    USER = 3,
+    OUT_OF_MEMORY = 0,   ///< Memory could not be had.
+    FILE_NOT_FOUND = 1,  ///< A file could not be opened.
+    SYSTEM = 2,          ///< The desktop or a library failed.
+    USER = 3,            ///< The program used the kit wrongly.
 };
 
-// The log every report is appended to, in the working directory.
+/// The log every report is appended to, in the working directory.
 inline constexpr const char* kErrorLogFile = "Lumenkit-error-log.txt";
 
-class error {
+/// One failure report, written to the error log as it is made.
+class LUMENKIT_API error {
 public:
-    // Writes "KIND: message" to the log; never throws, never fails the caller.
+    /// Writes "KIND: message" to the log; never throws, never fails the caller.
     error(int kind, std::string message);
     error(const error&) = delete;
     error& operator=(const error&) = delete;
 
-    // The name written to the log for a kind; "UNKNOWN ERROR" outside 0 to 3.
+    /// The name written to the log for a kind; "UNKNOWN ERROR" outside 0 to 3.
     static const char* KindName(int kind);
 
 private:
@@ -29,5 +34,5 @@ private:
     std::string message;
 };
 
-// The process-wide log stream, attached to the file only while one report is written.
-extern std::ofstream errorLog;
+/// The process-wide log stream, attached to the file only while one report is written.
+LUMENKIT_API extern std::ofstream errorLog;

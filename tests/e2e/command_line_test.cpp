@@ -2,6 +2,7 @@
 // about a missing level list, and `--level` playing one file over and over,
 // restarting with the new content when the file changes on disk.
 #include "e2e_support.h"
+#include "kit/version.h"
 
 namespace e2e {
 namespace {
@@ -43,8 +44,15 @@ TEST_F(CommandLine, HelpListsEveryCommandAndOption) {
     const RunResult result = RunWithoutDisplay({"--help"});
     EXPECT_EQ(result.exitStatus, 0);
     for (const char* word : {"FOLDER", "--level FILE", "--check [PATH...]", "--render LEVEL OUT.png", "--scale N",
-                             "--route", "--help"})
+                             "--route", "--version", "--help"})
         EXPECT_NE(result.out.find(word), std::string::npos) << word;
+}
+
+TEST_F(CommandLine, VersionPrintsTheKitsVersion) {
+    const RunResult result = RunWithoutDisplay({"--version"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, "platformer " LUMENKIT_VERSION_STRING "\n");
+    EXPECT_EQ(result.err, "");
 }
 
 TEST_F(CommandLine, AnUnknownOptionIsAWrongCommandLine) {

@@ -13,5 +13,5 @@ mkdir "$work/elsewhere" "$work/elsewhere/shots"
 cd "$work/elsewhere"
 # A key dismisses the start message; Escape at frame 5 ends the game.
 printf '1 5 key 32 32\n5 1 key 27 27\n' >run.txt
-SDL_VIDEODRIVER=dummy LUMEN_REPLAY=run.txt LUMEN_SNAPSHOTS=shots:3 "$work/prefix/bin/platformer"
+SDL_VIDEODRIVER=dummy LUMEN_REPLAY=run.txt LUMEN_SNAPSHOTS=shots:3 "$work/prefix/games/platformer"
 [ -s shots/frame-3.png ] || { echo "the installed game showed no level" >&2; exit 1; }

@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
 # Installs the kit from BUILD into a temporary prefix, builds the consumer
-# program against it with find_package or pkg-config (HOW), and runs it headless.
-# usage: kit_consumer.sh BUILD SOURCE find_package|pkg-config
+# program against it (HOW: find_package; pkg-config as most programs ask,
+# the shared kit where one was built; or pkg-config --static against the
+# static kit alone) and runs it headless.
+# usage: kit_consumer.sh BUILD SOURCE find_package|pkg-config|pkg-config-static
 set -euo pipefail
 build=$1 source=$2 how=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cmake --install "$build" --prefix "$work/prefix" --component dev >/dev/null
+for component in dev runtime; do
+    cmake --install "$build" --prefix "$work/prefix" --component $component >/dev/null
+done
 # The installed package files must not lead back into the source or build tree.
 if grep -rl -e "$source" -e "$build" "$work/prefix" --include='*.cmake' --include='*.pc'; then
     echo "installed files name the source or build tree" >&2
     exit 1
 fi
+libdir=$(dirname "$(dirname "$(find "$work/prefix" -name lumenkit.pc)")")
+shared=$(find "$libdir" -maxdepth 1 -name 'liblumenkit.so.1')
+
+# Builds the consumer with the flags pkg-config gives for its arguments.
+build_with_pkg_config() {
+    local flags
+    flags=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config "$@" lumenkit)
+    # shellcheck disable=SC2086  # the flags are words
+    "${CXX:-c++}" -std=c++17 "$consumer/main.cpp" -o "$work/consumer" $flags
+}
+
 consumer="$source/tests/install/consumer"
+program="$work/consumer"
 case $how in
 find_package)
     cmake -S "$consumer" -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix" \
@@ -20,15 +36,19 @@ find_package)
     cmake --build "$work/build" >/dev/null
     program="$work/build/consumer" ;;
 pkg-config)
-    flags=$(PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name lumenkit.pc)") \
-            pkg-config --cflags --libs --static lumenkit)
-    # shellcheck disable=SC2086  # the flags are words
-    "${CXX:-c++}" -std=c++17 "$consumer/main.cpp" -o "$work/consumer" $flags
-    program="$work/consumer" ;;
+    build_with_pkg_config --cflags --libs ;;
+pkg-config-static)
+    # A kit installed without its shared library, as a static build installs it.
+    rm -f "$libdir"/liblumenkit.so*
+    shared=""
+    build_with_pkg_config --cflags --libs --static ;;
 *) echo "unknown way: $how" >&2; exit 2 ;;
 esac
+needed=$(readelf -d "$program" | grep -c 'NEEDED.*\[liblumenkit\.so\.1\]' || true)
+[ "$needed" = "$([ -n "$shared" ] && echo 1 || echo 0)" ] ||
+    { echo "the program needs liblumenkit.so.1 $needed times; a shared kit: ${shared:-none}" >&2; exit 1; }
 cd "$work"
-output=$(SDL_VIDEODRIVER=dummy "$program" "$source/demo/data/guy.jpg" "$source/demo/tiles/goal.png")
+output=$(SDL_VIDEODRIVER=dummy LD_LIBRARY_PATH="$libdir" "$program" "$source/demo/data/guy.jpg" "$source/demo/tiles/goal.png")
 echo "$output"
 [[ $output =~ ^text\ [1-9][0-9]*\ x\ 24,\ JPEG\ 24\ x\ 24,\ PNG\ 24\ x\ 24$ ]]
 # A clean run logs no failure.
