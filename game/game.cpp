@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/black_edge.h"
+#include "game/key_aliases.h"
 #include "game/message_screen.h"
 #include "game/level_source.h"
 #include "game/progress_file.h"
@@ -67,13 +68,15 @@ std::size_t Game::ContinueLevel() const {
 }
 
 // Builds the level and greets the player: "c" continues at the level reached
-// when the start message offers it, any other key plays this level.
+// when the start message offers it, any other key plays this level. The
+// pause key (a controller's Start) held from the message does not pause.
 void Game::StartLevel() {
     BuildLevel();
     if (!currentLevel) return;
     const std::size_t offered = ContinueLevel();
     const std::string offer = offered ? "continue at level " + std::to_string(offered) + ": c" : "";
     const char key = ShowStartMessage(gameWindow, offer);
+    if (AliasedKey(KEY_CHARACTER, key) == kPauseKey) gameWindow.DiscardKeys();
     if (!offered || (key != 'c' && key != 'C')) return;
     levelIndex = static_cast<std::uint32_t>(offered - 1);
     BuildLevel();

@@ -81,6 +81,15 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseKeys,
                                            PauseKey{"EnterAsAControllersStart", "key 13 13"}),
                          [](const ::testing::TestParamInfo<PauseKey>& info) { return info.param.name; });
 
+// Start (Enter) held from the start message into play repeats, and does not pause.
+TEST_F(Pause, EnterHeldFromTheStartMessageDoesNotPause) {
+    const e2e::RunResult run =
+        Run("1 2 down 13 13\n2 1 down 13 13\n3 1 down 13 13\n4 1 up 13\n5 1 key 27 27\n" + kNever, {3, 4, 5});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(SameRows(Shot(3), Shot(4), 0, 480)) << "play, not the pause";
+    EXPECT_TRUE(SameRows(Shot(3), Shot(5), 0, 480));
+}
+
 TEST_F(Pause, OtherKeysLeaveItPaused) {
     const e2e::RunResult run = Run("1 2 char 32\n2 1 char 112\n4 2 char 108\n4 3 char 32\n4 4 char 120\n", {4, 5});
     EXPECT_EQ(run.exitStatus, 3) << "the replay ran out while paused";
