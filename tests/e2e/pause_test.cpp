@@ -49,6 +49,7 @@ void CountInk(const Snapshot& shot, int top, int bottom, int& green, int& grey) 
 struct PauseKey {
     const char* name;
     std::string event;
+    const char* pressed;  // where the event comes so that frame 2 reads the character
 };
 
 class PauseKeys : public Pause, public ::testing::WithParamInterface<PauseKey> {};
@@ -57,9 +58,10 @@ class PauseKeys : public Pause, public ::testing::WithParamInterface<PauseKey> {
 // from the frame before the pause.
 TEST_P(PauseKeys, StopPlayUntilPressedAgain) {
     const std::string& key = GetParam().event;
-    const e2e::RunResult run = Run("1 2 char 32\n2 1 " + key + "\n4 2 char 108\n4 3 " + key + "\n6 1 key 27 27\n" +
-                                       kNever,
-                                   {3, 4, 5, 6});
+    const e2e::RunResult run =
+        Run("1 2 char 32\n" + std::string(GetParam().pressed) + " " + key + "\n4 2 char 108\n4 3 " + key +
+                "\n6 1 key 27 27\n" + kNever,
+            {3, 4, 5, 6});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     Snapshot before = Shot(3), paused = Shot(4), after = Shot(5);
     ASSERT_TRUE(before.Exists() && paused.Exists() && after.Exists());
@@ -77,8 +79,9 @@ TEST_P(PauseKeys, StopPlayUntilPressedAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PauseKeys,
-                         ::testing::Values(PauseKey{"P", "char 112"}, PauseKey{"CapitalP", "char 80"},
-                                           PauseKey{"EnterAsAControllersStart", "key 13 13"}),
+                         // A key's character comes one look after its key-down, which frame 1 reads.
+                         ::testing::Values(PauseKey{"P", "char 112", "2 1"}, PauseKey{"CapitalP", "char 80", "2 1"},
+                                           PauseKey{"EnterAsAControllersStart", "key 13 13", "1 3"}),
                          [](const ::testing::TestParamInfo<PauseKey>& info) { return info.param.name; });
 
 // Start (Enter) held from the start message into play repeats, and does not pause.
