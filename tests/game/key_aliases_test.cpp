@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Unchanged: the letters themselves, other keys, Ctrl+D (character 4),
                       // the other navigation keys and the escape event.
                       AliasCase{KEY_CHARACTER, 'j', 'j'}, AliasCase{KEY_CHARACTER, 'p', 'p'},
-                      AliasCase{KEY_NAVIGATION, 13, 13}, AliasCase{KEY_FUNCTION, 'P', 'P'}, AliasCase{KEY_CHARACTER, 'A', 'A'},
+                      AliasCase{KEY_NAVIGATION, 13, 13}, AliasCase{KEY_FUNCTION, 'P', 'P'},
+                      AliasCase{KEY_CHARACTER, 'A', 'A'},
                       AliasCase{KEY_CHARACTER, 4, 4}, AliasCase{KEY_CHARACTER, 27, 27},
                       AliasCase{KEY_NAVIGATION, 9, 9}, AliasCase{KEY_FUNCTION, 4, 4},
                       AliasCase{KEY_ESCAPE, 1, 1}, AliasCase{KEY_NONE, 0, 0}));
