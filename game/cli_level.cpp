@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "game/black_edge.h"
 #include "game/cli_commands.h"
 #include "game/level.h"
 #include "game/level_watch.h"
@@ -40,6 +41,7 @@ bool PlayOnce(window& win, const std::string& levelFile, LevelWatch& watch) {
 // Destroying the window at the end ends the program with status 0.
 int PlayOneLevel(const std::string& levelFile) {
     window win(640, 480, window::DEFAULT_POSITION, 0);
+    StartBufferingOnBlack(win);
     LevelWatch watch(levelFile);
     while (PlayOnce(win, levelFile, watch)) {
     }

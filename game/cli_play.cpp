@@ -7,6 +7,7 @@
 
 #include "game/cli_commands.h"
 #include "game/game.h"
+#include "game/progress_file.h"
 
 namespace {
 
@@ -17,14 +18,16 @@ std::string WorkingFolder() {
 
 }  // namespace
 
-// A list that cannot be opened is named on standard error; play goes on as
-// it would without the line.
+// A list that cannot be opened is named on standard error and in the window.
 int PlayLevelList() {
     Game game("data/bkgd.jpg", 640, 480);
+    game.KeepProgressIn(ProgressFileLocation());
     if (!game.LoadLevelList("levels.txt", "data/guy.jpg", "Game")) {
-        const int reason = errno;
+        const std::string reason = std::strerror(errno);
         std::fprintf(stderr, "platformer: cannot open \"levels.txt\" in %s: %s\n", WorkingFolder().c_str(),
-                     std::strerror(reason));
+                     reason.c_str());
+        game.ShowUnopenedList("levels.txt", reason);
+        return 0;
     }
     game.Run();
     return 0;

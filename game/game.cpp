@@ -1,11 +1,17 @@
 #include "game/game.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <new>
+#include <system_error>
 #include <utility>
 
+#include "game/black_edge.h"
+#include "game/key_aliases.h"
 #include "game/message_screen.h"
 #include "game/level_source.h"
+#include "game/progress_file.h"
 
 namespace {
 
@@ -27,9 +33,10 @@ LevelEntry::LevelEntry(std::string file, std::string picture, std::string window
 
 // The window leaves its placement to the desktop; each level sets the rest.
 Game::Game(std::string background, int width, int height)
-    : backgroundFile(std::move(background)), levelIndex(0),
+    : backgroundFile(std::move(background)), levelIndex(0), reachedLevel(0),
       gameWindow(width, height, window::DEFAULT_POSITION, 0), quit(false) {
     gameWindow.SetKeyRepeat(true);
+    StartBufferingOnBlack(gameWindow);
 }
 
 Game::~Game() { currentLevel.reset(); }
@@ -41,16 +48,47 @@ bool Game::LoadLevelList(const std::string& listFile, const std::string& playerP
     const rules::LevelList list = rules::ReadLevelList(listFile);
     if (!list.opened) return false;
     for (const std::string& name : list.names) levels.emplace_back(name, playerPicture, caption);
+    std::error_code error;
+    listPath = std::filesystem::absolute(listFile, error).lexically_normal().string();
+    if (!progressFile.empty()) reachedLevel = ReadReachedLevel(progressFile, listPath);
     return true;
 }
 
-// Builds the level at levelIndex; one that cannot be built for want of memory
-// leaves none.
+void Game::KeepProgressIn(std::string file) { progressFile = std::move(file); }
+
+void Game::ShowUnopenedList(const std::string& listFile, const std::string& reason) {
+    gameWindow.SetClickToClose(false);
+    ShowMessage(gameWindow, "Cannot open " + listFile, {listFile + ": " + reason, "press a key to quit"});
+}
+
+// The level reached, when it lies beyond the current one; 0 for none.
+std::size_t Game::ContinueLevel() const {
+    const std::size_t reached = std::min(std::size_t(reachedLevel), levels.size());
+    return reached > levelIndex + 1 ? reached : 0;
+}
+
+// Builds the level and greets the player: "c" continues at the level reached
+// when the start message offers it, any other key plays this level. The
+// pause key (a controller's Start) held from the message does not pause.
 void Game::StartLevel() {
+    BuildLevel();
+    if (!currentLevel) return;
+    const std::size_t offered = ContinueLevel();
+    const std::string offer = offered ? "continue at level " + std::to_string(offered) + ": c" : "";
+    const char key = ShowStartMessage(gameWindow, offer);
+    if (AliasedKey(KEY_CHARACTER, key) == kPauseKey) gameWindow.DiscardKeys();
+    if (!offered || (key != 'c' && key != 'C')) return;
+    levelIndex = static_cast<std::uint32_t>(offered - 1);
+    BuildLevel();
+}
+
+// Builds the level at levelIndex, without its start message; one that cannot
+// be built for want of memory leaves none.
+void Game::BuildLevel() {
     const LevelEntry& entry = levels[levelIndex];
     try {
         currentLevel = std::make_unique<Level>(entry.levelFile, entry.playerPicture, entry.caption,
-                                               gameWindow, kTileSize, kTileSize);
+                                               gameWindow, kTileSize, kTileSize, StartMessage::Skip);
     } catch (const std::bad_alloc&) {
         currentLevel.reset();
     }
@@ -71,6 +109,7 @@ bool Game::PlayLevel() {
         currentLevel->Move(previous);
         currentLevel->ProbeGround();
         currentLevel->DrawFrame();
+        if (currentLevel->PauseKeyRead()) ShowPause(gameWindow);
         if (currentLevel->State() == QUIT) quit = true;
         if (currentLevel->QuitKeyRead()) {
             if (!done) return LevelsRemain();
@@ -80,18 +119,34 @@ bool Game::PlayLevel() {
         if (done) break;
         if (currentLevel->State() == WON) {
             won = done = true;
-            ShowMessage(gameWindow, "You Won!");
+            RecordWin();
+            ShowOutcome("You Won!", "press a key to go on");
         }
         if (currentLevel->State() == LOST) {
             done = true;
-            ShowMessage(gameWindow, "You Lost!");
+            ShowOutcome("You Lost!", "press a key to try again");
         }
     }
     if (LevelsRemain()) {
         if (won) ++levelIndex;
         currentLevel.reset();
     }
+    if (won && !quit && !LevelsRemain()) ShowMessage(gameWindow, "You won every level!", {"press a key to end"});
     return LevelsRemain();
+}
+
+// The message with a line naming the level and what a key does.
+void Game::ShowOutcome(const std::string& text, const std::string& goOn) {
+    const std::string level = "Level " + std::to_string(levelIndex + 1) + ": " + levels[levelIndex].levelFile;
+    ShowMessage(gameWindow, text, {level + " - " + goOn});
+}
+
+// Winning reaches the next level, or the last when it was the last.
+void Game::RecordWin() {
+    const int reached = static_cast<int>(std::min<std::size_t>(levelIndex + 2, levels.size()));
+    if (reached <= reachedLevel) return;
+    reachedLevel = reached;
+    WriteReachedLevel(progressFile, listPath, reached);
 }
 
 void Game::Run() {

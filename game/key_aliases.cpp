@@ -9,10 +9,11 @@ struct KeyAlias {
 };
 
 // Navigation keys carry the keypad digit of their arrow: 4 left, 6 right, 2 down, 8 up.
+// A controller's Start arrives as Enter, character 13.
 constexpr KeyAlias kAliases[] = {
     {KEY_NAVIGATION, 4, 'j'}, {KEY_NAVIGATION, 6, 'l'}, {KEY_NAVIGATION, 2, 'k'},
     {KEY_NAVIGATION, 8, ' '}, {KEY_CHARACTER, 'J', 'j'}, {KEY_CHARACTER, 'L', 'l'},
-    {KEY_CHARACTER, 'K', 'k'},
+    {KEY_CHARACTER, 'K', 'k'}, {KEY_CHARACTER, 'P', kPauseKey}, {KEY_CHARACTER, 13, kPauseKey},
 };
 
 }  // namespace

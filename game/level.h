@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/key_aliases.h"
 #include "game/level_rules.h"
 #include "game/level_source.h"
 #include "game/picture_kind.h"
@@ -85,6 +86,8 @@ public:
     LevelState State() const { return state; }
     // True when the key read in the latest frame was the quit key.
     bool QuitKeyRead() const { return lastKey == quitKey; }
+    // True when the key read in the latest frame was the pause key (or an alias of it).
+    bool PauseKeyRead() const { return lastKey == kPauseKey; }
 
 private:
     friend struct LevelTestAccess;

@@ -1,15 +1,23 @@
 // Full-window messages: green text centred on black, dismissed by a key
-// pressed after the message appeared; Escape ends the game instead.
+// pressed after the message appeared; Escape ends the game instead. Small
+// grey lines below the text say what the screen is about and which key goes on.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kit/window.h"
 
-// Paints the drawing area black, writes text centred in large green letters,
+// Paints the drawing area black, writes text centred in large green letters
+// with the notes below it in small grey letters, one centred line each,
 // shows it and waits for a key pressed after it appeared. Escape ends the
 // program with status 0, as the close button does.
-void ShowMessage(window& win, const std::string& text);
+void ShowMessage(window& win, const std::string& text, const std::vector<std::string>& notes = {});
 // "Press any key to begin" as ShowMessage shows it, with a line naming the
-// keys in small grey letters below.
-void ShowStartMessage(window& win);
+// keys below, and the offer (when there is one) on a line of its own under
+// that. Returns the character of the key that dismissed it.
+char ShowStartMessage(window& win, const std::string& offer = "");
+// Writes "Paused" on a black band over the frame in the buffer, shows it and
+// waits for the pause key again (other keys do nothing); Escape ends the
+// program with status 0.
+void ShowPause(window& win);

@@ -2,7 +2,9 @@
 #   start_xvfb WORKDIR [WxHxDEPTH]
 #                        starts a private Xvfb on a free display (1024x768x24
 #                        unless given), sets $xvfb to its pid and exports
-#                        DISPLAY; the caller kills $xvfb.
+#                        DISPLAY; the caller kills $xvfb. The user's state
+#                        folder becomes WORKDIR/state, so a game played
+#                        there keeps no progress in the real one.
 #   suppress_dbus_leak WORKDIR
 #                        SDL's X11 driver leaves one libdbus allocation unfreed
 #                        at exit; sanitized programs under X would report it.
@@ -20,6 +22,7 @@ start_xvfb() {
     return 1
   fi
   unset SDL_VIDEODRIVER
+  export XDG_STATE_HOME="$work/state"
 }
 
 suppress_dbus_leak() {

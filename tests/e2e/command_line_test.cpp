@@ -65,9 +65,9 @@ TEST_F(CommandLine, AFolderArgumentPlaysTheListThere) {
     Pictures("game/");
     File("game/levels.txt", "1\nlevel.txt\n");
     File("game/level.txt", kWonAtOnce);
-    const RunResult result = Run("1 2 key 13 13\n3 2 key 13 13\n", {3}, {"game"});
+    const RunResult result = Run("1 2 key 13 13\n3 2 key 13 13\n5 2 key 13 13\n", {3}, {"game"});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_TRUE(ShowsMessage(Shot(3), "You Won!"));
+    EXPECT_TRUE(ShowsMessage(Shot(3), "You Won!", {"Level 1: level.txt - press a key to go on"}));
     EXPECT_TRUE(fs::exists(folder / "game" / "Lumenkit-error-log.txt"));  // errPic.jpg, logged where it played
 }
 
@@ -77,7 +77,7 @@ TEST_F(CommandLine, AMissingFolderIsAWrongCommandLine) {
     EXPECT_NE(result.err.find("nowhere"), std::string::npos);
 }
 
-// Then, as written, the window waits for a click: the empty script ends there.
+// Then the window says so too and waits for a key: the empty script ends there.
 TEST_F(CommandLine, AMissingListIsNamedOnStandardError) {
     const RunResult result = Run("");
     EXPECT_EQ(result.exitStatus, 3);

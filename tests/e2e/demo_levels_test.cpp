@@ -1,8 +1,8 @@
 // Every demo level can be won: each is played alone in a copy of demo/ by
 // its solution script (solutions/, written by the level solver under tools/)
 // and must end on "You Won!". The script dismisses that message and then
-// presses Escape, so a level that is not won quits on a play frame, and a
-// lost one runs the script dry on a message screen (exit status 3).
+// presses Escape on the ending, so a level that is not won quits on a play
+// frame, and a lost one runs the script dry on a message screen (exit status 3).
 #include <cctype>
 #include <string>
 #include <vector>
@@ -47,11 +47,12 @@ protected:
 
     // Plays the script; true when the frame before the won show is play and
     // the won show is the "You Won!" message screen.
-    bool PlaysToWin(const std::string& script, int wonShow, e2e::RunResult& result) {
+    bool PlaysToWin(const std::string& name, const std::string& script, int wonShow, e2e::RunResult& result) {
         result = Run(script, {wonShow - 1, wonShow});
         e2e::Snapshot lastFrame = Shot(wonShow - 1);
         return lastFrame.Exists() && !e2e::IsMessageScreen(lastFrame) &&
-               e2e::ShowsMessage(Shot(wonShow), "You Won!");
+               e2e::ShowsMessage(Shot(wonShow), "You Won!",
+                                 {"Level 1: levels/" + name + ".txt - press a key to go on"});
     }
 };
 
@@ -63,7 +64,7 @@ TEST_P(DemoLevel, ItsSolutionWinsIt) {
     ASSERT_GT(wonShow, 2) << "no solution script for " << GetParam();
     OnlyLevel(GetParam());
     e2e::RunResult result;
-    EXPECT_TRUE(PlaysToWin(script, wonShow, result));
+    EXPECT_TRUE(PlaysToWin(GetParam(), script, wonShow, result));
     EXPECT_EQ(result.exitStatus, 0) << result.err;
 }
 
@@ -95,7 +96,7 @@ TEST_F(DemoRun, ASolutionCutShortDoesNotWin) {
     }
     OnlyLevel("1-walk");
     e2e::RunResult result;
-    EXPECT_FALSE(PlaysToWin(shortened, wonShow, result));
+    EXPECT_FALSE(PlaysToWin("1-walk", shortened, wonShow, result));
     e2e::Snapshot stillPlaying = Shot(wonShow);
     EXPECT_TRUE(stillPlaying.Exists() && !e2e::IsMessageScreen(stillPlaying));
 }

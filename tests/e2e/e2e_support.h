@@ -80,15 +80,21 @@ struct Box {
     int Height() const { return bottom - top + 1; }
 };
 
+// The top of a message screen's grey line `line` (0 the first), below the
+// message's cell, which is the message font's size high.
+inline int NoteTop(int line) { return (480 + 48) / 2 + 24 + 20 * line; }
+
 // A message screen: black, with green text (anti-aliased, so any green
-// level) and nothing else. The last column and row are left out: the buffer
-// is shown one column and one row short of the window.
+// level) and grey notes below it, nothing else. The last column and row are left out:
+// the buffer is shown one column and one row short of the window.
 inline bool IsMessageScreen(const Snapshot& shot, Box* ink = nullptr) {
     Box box;
     int lit = 0;
     for (int y = 0; y < shot.Height() - 1; ++y) {
         for (int x = 0; x < shot.Width() - 1; ++x) {
             const Colour c = shot.At(x, y);
+            const bool grey = c.red == c.green && c.green == c.blue;
+            if (grey && y >= NoteTop(0)) continue;
             if (c.red != 0 || c.blue != 0) return false;
             if (c.green <= 64) continue;
             ++lit;
@@ -116,26 +122,33 @@ inline void MessageTextSize(const std::string& text, int& width, int& height) {
 }
 
 // A message screen showing text, drawn with the kit: black, the text in
-// green in the message font, its measured box centred in the drawing area.
-inline Picture ReferenceMessage(const std::string& text) {
+// green in the message font, its measured box centred in the drawing area,
+// and each note below it in small grey letters, centred (an empty one is left out).
+inline Picture ReferenceMessage(const std::string& text, const std::vector<std::string>& notes = {}) {
     window* reference = &ReferenceWindow();
     reference->SetPen(BLACK, 1);
     reference->SetBrush(BLACK);
     reference->DrawRectangle(0, 0, 640, 480, FILLED, 0, 0);
-    reference->SetFont(48, STYLE_PLAIN, FAMILY_SERIF, nullptr);
-    reference->SetPen(GREEN, 1);
     int width = 0;
     int height = 0;
+    reference->SetFont(14, STYLE_PLAIN, FAMILY_SANS, nullptr);
+    reference->SetPen(GRAY, 1);
+    for (std::size_t line = 0; line < notes.size(); ++line) {
+        reference->GetStringSize(width, height, notes[line]);
+        if (!notes[line].empty()) reference->DrawString((640 - width) / 2, NoteTop(int(line)), notes[line]);
+    }
+    reference->SetFont(48, STYLE_PLAIN, FAMILY_SERIF, nullptr);
+    reference->SetPen(GREEN, 1);
     reference->GetStringSize(width, height, text);
     reference->DrawString((640 - width) / 2, (480 - height) / 2, text);
     return ScreenOf(*reference);
 }
 
-// True when the snapshot shows exactly the message screen of text (but for
-// the last column and row, which the buffer never reaches).
-inline bool ShowsMessage(const Snapshot& shot, const std::string& text) {
+// True when the snapshot shows exactly the message screen of text with its
+// grey notes (but for the last column and row, which the buffer never reaches).
+inline bool ShowsMessage(const Snapshot& shot, const std::string& text, const std::vector<std::string>& notes = {}) {
     if (shot.Width() != 640 || shot.Height() != 480) return false;
-    const Picture expected = ReferenceMessage(text);
+    const Picture expected = ReferenceMessage(text, notes);
     for (int y = 0; y < 479; ++y) {
         for (int x = 0; x < 639; ++x) {
             if (Packed(shot.At(x, y)) != expected.At(x, y)) return false;
@@ -145,12 +158,12 @@ inline bool ShowsMessage(const Snapshot& shot, const std::string& text) {
 }
 
 // True when the snapshot shows the start message: "Press any key to begin"
-// exactly as ShowsMessage checks it, and below the message's cell one line
-// of grey text (anti-aliased, so any grey level), centred across the window.
-inline bool ShowsStartMessage(const Snapshot& shot, Box* keysInk = nullptr) {
+// exactly as ShowsMessage checks it, below the message's cell one line of
+// grey text (anti-aliased, so any grey level), centred across the window,
+// naming the keys, and under it exactly the offer, or nothing without one.
+inline bool ShowsStartMessage(const Snapshot& shot, Box* keysInk = nullptr, const std::string& offer = "") {
     if (shot.Width() != 640 || shot.Height() != 480) return false;
-    const Picture expected = ReferenceMessage("Press any key to begin");
-    const int messageBottom = (480 + 48) / 2;
+    const Picture expected = ReferenceMessage("Press any key to begin", {"", offer});
     Box box;
     int lit = 0;
     for (int y = 0; y < 479; ++y) {
@@ -158,7 +171,7 @@ inline bool ShowsStartMessage(const Snapshot& shot, Box* keysInk = nullptr) {
             const Colour c = shot.At(x, y);
             if (Packed(c) == expected.At(x, y)) continue;
             const bool grey = c.red == c.green && c.green == c.blue;
-            if (y < messageBottom || !grey || expected.At(x, y) != 0) return false;
+            if (y < NoteTop(0) || y >= NoteTop(1) || !grey || expected.At(x, y) != 0) return false;
             ++lit;
             box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
         }
@@ -217,6 +230,22 @@ protected:
 
     void File(const std::string& name, const std::string& text) { WriteText(folder / name, text); }
 
+    // The pictures of SmallLevel: the player magenta, a grey wall, a yellow goal, clear air.
+    void SmallLevelPictures() {
+        Solid("data/guy.jpg", "#ff00ff");
+        Solid("w.jpg", "#808080");
+        Solid("g.jpg", "#ffff00");
+        Picture("s.png", "-size 24x24 xc:none", "PNG32:");
+    }
+    // A level three cells wide and ten high, all air but its bottom row, given
+    // as three tile indices: 0 air, 1 wall, 2 goal. The player starts above
+    // its middle cell and falls onto it in the first frame.
+    void SmallLevel(const std::string& name, const std::string& bottomRow) {
+        std::string text = "3 10\n";
+        for (int row = 0; row < 9; ++row) text += "0 0 0\n";
+        File(name, text + bottomRow + "\n3\ns.png s\nw.jpg W\ng.jpg G\n");
+    }
+
     // Runs the game with the script as its input and snapshots after the shows.
     RunResult Run(const std::string& script, const std::vector<int>& shows = {},
                   const std::vector<std::string>& arguments = {}) {
@@ -267,8 +296,10 @@ protected:
 
 private:
     // Starts the binary in the folder with the arguments and the settings
-    // added to the environment.
-    pid_t Spawn(const std::vector<std::string>& settings, const std::vector<std::string>& arguments) {
+    // added to the environment. The user's state folder is the run's own
+    // "state", so the game keeps its progress there.
+    pid_t Spawn(std::vector<std::string> settings, const std::vector<std::string>& arguments) {
+        settings.push_back("XDG_STATE_HOME=" + (folder / "state").string());
         std::vector<std::string> environment(settings);
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string line(*entry);

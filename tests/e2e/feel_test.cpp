@@ -42,6 +42,11 @@ std::string HeldOnMessage(int key, int character, int show, int looks) {
 }
 
 const std::string kNever = "100000 1 move 0 0\n";
+// The line under "You Won!" on the one level of the list.
+const std::vector<std::string> kWonNote = {"Level 1: level.txt - press a key to go on"};
+
+// Escape on the screen shown at `show`, once it waits for a key.
+std::string EscapeOn(int show) { return Down(show, 2, 27, 27); }
 
 class Feel : public e2e::GameRun {
 protected:
@@ -93,10 +98,11 @@ const std::vector<std::string> kOpen = {
 TEST_F(Feel, HeldWalkAndJumpClimbAThreeTileStep) {
     OnlyLevel(kStep);
     const std::string script = "1 2 char 32\n" + Held(kRight, 'l', 2, kStepWon) +
-                               Down(20, 1, kSpace, ' ') + Up(22, 1, kSpace) + Down(kStepWon, 2, 13, 13) + kNever;
+                               Down(20, 1, kSpace, ' ') + Up(22, 1, kSpace) + Down(kStepWon, 2, 13, 13) +
+                               EscapeOn(kStepWon + 2) + kNever;
     const e2e::RunResult run = Run(script, {kStepWon - 1, kStepWon});
     EXPECT_FALSE(e2e::IsMessageScreen(Shot(kStepWon - 1)));
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(kStepWon), "You Won!"));
+    EXPECT_TRUE(e2e::ShowsMessage(Shot(kStepWon), "You Won!", kWonNote));
     EXPECT_EQ(run.exitStatus, 0) << run.err;
 }
 
@@ -113,7 +119,7 @@ TEST_P(HeldThroughTheGoal, YouWonStaysUntilAFreshPress) {
     const std::string script = "1 2 char 32\n" + Held(kRight, 'l', 2, kGoalAheadWon) +
                                HeldOnMessage(kRight, 'l', kGoalAheadWon, 40) + GetParam().after;
     const e2e::RunResult run = Run(script, {kGoalAheadWon, kGoalAheadWon + 1});
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(kGoalAheadWon), "You Won!"));
+    EXPECT_TRUE(e2e::ShowsMessage(Shot(kGoalAheadWon), "You Won!", kWonNote));
     EXPECT_EQ(run.exitStatus, GetParam().exitStatus) << run.err;
     EXPECT_EQ(Shot(kGoalAheadWon + 1).Exists(), GetParam().exitStatus == 0) << "one frame after a dismissal";
 }
@@ -123,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeldThroughGoal{"StillHeld", "", 3},
                       HeldThroughGoal{"Released", Up(kGoalAheadWon, 41, kRight), 3},
                       HeldThroughGoal{"PressedAgain",
-                                      Up(kGoalAheadWon, 41, kRight) + Down(kGoalAheadWon, 43, kRight, 'l') + kNever, 0}),
+                                      Up(kGoalAheadWon, 41, kRight) + Down(kGoalAheadWon, 43, kRight, 'l') +
+                                          EscapeOn(kGoalAheadWon + 2) + kNever,
+                                      0}),
     [](const ::testing::TestParamInfo<HeldThroughGoal>& info) { return info.param.name; });
 
 struct EscapeCase {
@@ -148,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, EscapeOnMessage,
     ::testing::Values(EscapeCase{"Start", kFloor, "1 2 key 27 27\n", 1},
                       EscapeCase{"Won", kGoalBelow, "1 2 char 32\n3 2 key 27 27\n", 3},
-                      EscapeCase{"Lost", kTrapBelow, "1 2 char 32\n3 2 key 27 27\n", 3}),
+                      EscapeCase{"Lost", kTrapBelow, "1 2 char 32\n3 2 key 27 27\n", 3},
+                      EscapeCase{"Ending", kGoalBelow, "1 2 char 32\n3 2 char 32\n5 2 key 27 27\n", 5},
+                      EscapeCase{"Paused", kFloor, "1 2 char 32\n2 1 char 112\n4 2 key 27 27\n", 4}),
     [](const ::testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
 
 struct AliasCase {

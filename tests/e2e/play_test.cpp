@@ -104,7 +104,15 @@ const std::string kQuitAfterFirstFrame = "1 2 char 32\n1 3 char 27\n" + kNever;
 
 // ------------------------------------------------------------ level order
 
-TEST_F(Play, TwoLevelsPlayInOrderAndWinningTheLastEndsTheProgram) {
+// The grey line under an outcome message: the level's number and file, and what a key does.
+std::vector<std::string> WonNote(int number, const std::string& file) {
+    return {"Level " + std::to_string(number) + ": " + file + " - press a key to go on"};
+}
+std::vector<std::string> LostNote(int number, const std::string& file) {
+    return {"Level " + std::to_string(number) + ": " + file + " - press a key to try again"};
+}
+
+TEST_F(Play, TwoLevelsPlayInOrderAndWinningTheLastShowsTheEnding) {
     Pictures();
     LevelFile("one.txt", kGoalBelow);
     std::vector<std::string> marked = kGoalBelow;
@@ -112,25 +120,27 @@ TEST_F(Play, TwoLevelsPlayInOrderAndWinningTheLastEndsTheProgram) {
     LevelFile("two.txt", marked);
     File("levels.txt", "2\none.txt two.txt\n");
     const e2e::RunResult run =
-        Run("1 2 char 32\n3 2 char 32\n5 2 char 32\n7 2 char 32\n" + kNever, {1, 2, 3, 5, 6, 7, 8, 9});
+        Run("1 2 char 32\n3 2 char 32\n5 2 char 32\n7 2 char 32\n9 2 char 32\n" + kNever,
+            {1, 2, 3, 5, 6, 7, 8, 9, 10});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(e2e::ShowsStartMessage(Shot(1)));
     // Level one falls onto its goal in the first frame; cell (0, 8) is then at (284, 216).
     EXPECT_TRUE(Near(Shot(2).At(290, 220), kBlue)) << Shot(2).At(290, 220);
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(3), "You Won!"));
+    EXPECT_TRUE(e2e::ShowsMessage(Shot(3), "You Won!", WonNote(1, "one.txt")));
     EXPECT_TRUE(e2e::ShowsStartMessage(Shot(5)));
     EXPECT_TRUE(Near(Shot(6).At(290, 220), kTeal)) << Shot(6).At(290, 220);
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(7), "You Won!"));
-    EXPECT_TRUE(Shot(8).Exists()) << "one more frame after the message";
-    EXPECT_FALSE(Shot(9).Exists());
+    EXPECT_TRUE(e2e::ShowsMessage(Shot(7), "You Won!", WonNote(2, "two.txt")));
+    EXPECT_FALSE(e2e::IsMessageScreen(Shot(8))) << "one more frame after the message";
+    EXPECT_TRUE(e2e::ShowsMessage(Shot(9), "You won every level!", {"press a key to end"}));
+    EXPECT_FALSE(Shot(10).Exists());
 }
 
 TEST_F(Play, LostLevelShowsYouLostThenItsStartMessageAgain) {
     Pictures();
     OnlyLevel(kTrapBelow);
     const e2e::RunResult run = Run("1 2 char 32\n3 2 char 32\n5 3 move 0 0\n", {1, 3, 4, 5, 6});
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(3), "You Lost!"));
+    EXPECT_TRUE(e2e::ShowsMessage(Shot(3), "You Lost!", LostNote(1, "level.txt")));
     EXPECT_FALSE(e2e::IsMessageScreen(Shot(4))) << "one more frame after the message";
     EXPECT_TRUE(e2e::ShowsStartMessage(Shot(5)));
     EXPECT_FALSE(Shot(6).Exists());
@@ -175,12 +185,14 @@ TEST_F(Play, QuitAndGoalInTheSameFrameEndWon) {
     Pictures();
     OnlyLevel(kGoalBelow);
     // Frame 1 reads 27 and falls onto the goal; play resumes and shows the win.
-    const e2e::RunResult run = Run("1 2 char 32\n1 3 char 27\n4 2 char 32\n" + kNever, {3, 4, 5, 6});
+    const e2e::RunResult run =
+        Run("1 2 char 32\n1 3 char 27\n4 2 char 32\n6 2 char 32\n" + kNever, {3, 4, 5, 6, 7});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_FALSE(e2e::IsMessageScreen(Shot(3)));
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(4), "You Won!"));
+    EXPECT_TRUE(e2e::ShowsMessage(Shot(4), "You Won!", WonNote(1, "level.txt")));
     EXPECT_TRUE(Shot(5).Exists());
-    EXPECT_FALSE(Shot(6).Exists());
+    EXPECT_TRUE(e2e::ShowsMessage(Shot(6), "You won every level!", {"press a key to end"}));
+    EXPECT_FALSE(Shot(7).Exists());
 }
 
 TEST_F(Play, ClosingTheWindowDuringPlayEndsTheProgramCleanly) {
@@ -204,11 +216,28 @@ TEST_F(Play, CountZeroPromptsAndWaitsForAClick) {
     EXPECT_FALSE(Shot(1).Exists()) << "nothing is shown";
 }
 
-TEST_F(Play, MissingLevelListPromptsAndWaitsForAClick) {
-    const e2e::RunResult run = Run("0 50 click left 10 10\n");
+struct MissingListCase {
+    const char* name;
+    std::string end;  // what happens on the message, show 1
+};
+
+class MissingLevelList : public Play, public ::testing::WithParamInterface<MissingListCase> {};
+
+// The reason is named on standard error as well (command_line_test.cpp).
+TEST_P(MissingLevelList, SaysWhyInTheWindowAndEndsWithoutAClick) {
+    const e2e::RunResult run = Run(GetParam().end + kNever, {1, 2});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, kClickPrompt);
+    EXPECT_EQ(run.out, "") << "no click prompt";
+    EXPECT_TRUE(e2e::ShowsMessage(Shot(1), "Cannot open levels.txt",
+                                  {"levels.txt: No such file or directory", "press a key to quit"}));
+    EXPECT_FALSE(Shot(2).Exists());
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, MissingLevelList,
+                         ::testing::Values(MissingListCase{"Key", "1 2 char 32\n"},
+                                           MissingListCase{"Escape", "1 2 key 27 27\n"},
+                                           MissingListCase{"Close", "1 2 close\n"}),
+                         [](const ::testing::TestParamInfo<MissingListCase>& info) { return info.param.name; });
 
 TEST_F(Play, ClickBeforeThePromptDoesNotEndTheWait) {
     File("levels.txt", "0\n");
@@ -331,7 +360,7 @@ TEST_F(Play, WalkingOffTheLeftEdgeLosesOnly24PixelsPastIt) {
     EXPECT_TRUE(Near(past12.At(332, 260), kGrey)) << "the grid's left edge at x 332";
     EXPECT_FALSE(Near(past12.At(331, 260), kGrey));
     EXPECT_FALSE(e2e::IsMessageScreen(Shot(7)));
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(8), "You Lost!"));
+    EXPECT_TRUE(e2e::ShowsMessage(Shot(8), "You Lost!", LostNote(1, "level.txt")));
     EXPECT_EQ(run.exitStatus, 3);
 }
 
@@ -340,7 +369,7 @@ TEST_F(Play, WalkingOffTheRightEdgeLosesAtOnce) {
     OnlyLevel({"..", "..", "..", "..", "..", "..", "..", "..", "..", "WW"});
     const e2e::RunResult run = Run("1 2 char 32\n2 1 char 108\n4 3 move 0 0\n", {3, 4});
     EXPECT_FALSE(e2e::IsMessageScreen(Shot(3)));
-    EXPECT_TRUE(e2e::ShowsMessage(Shot(4), "You Lost!"));
+    EXPECT_TRUE(e2e::ShowsMessage(Shot(4), "You Lost!", LostNote(1, "level.txt")));
     EXPECT_EQ(run.exitStatus, 3);
 }
 

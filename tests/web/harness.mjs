@@ -120,12 +120,13 @@ export async function restingCanvas(page) {
 }
 
 // Plays a replay in the desktop build, headless, from the demo folder, to its
-// end or an Escape; returns the folder of its snapshots.
+// end or an Escape, with a state folder of its own (no progress of the
+// user's); returns the folder of its snapshots.
 export function desktopReplay(scriptPath, frames) {
   const out = mkdtempSync(join(tmpdir(), 'lumen-desktop-'));
   const run = spawnSync(desktopGame, [], {
     cwd: join(root, 'demo'),
-    env: { ...process.env, SDL_VIDEODRIVER: 'dummy', LUMEN_REPLAY: scriptPath,
+    env: { ...process.env, SDL_VIDEODRIVER: 'dummy', LUMEN_REPLAY: scriptPath, XDG_STATE_HOME: out,
            LUMEN_SNAPSHOTS: `${out}:${frames.join(',')}`, ASAN_OPTIONS: 'detect_leaks=0' },
     encoding: 'utf8', timeout: 60000,
   });

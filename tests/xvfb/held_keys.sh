@@ -3,8 +3,9 @@
 # with the demo's pictures. Holds "l" and taps space while holding it to get
 # over a two-tile wall to the goal, keeps "l" held through the goal, and
 # passes when "You Won!" is still up half a second later (and after the
-# release), and a fresh press then ends the game with status 0. Leaves the
-# screenshot in SHOT_DIR when that is set. Usage: held_keys.sh BUILD_DIR SOURCE_DIR
+# release); a fresh press then brings the ending, and another ends the game
+# with status 0. Leaves the screenshot in SHOT_DIR when that is set.
+# Usage: held_keys.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 source "$2/scripts/xvfb.sh"
@@ -87,6 +88,9 @@ message_up || { xdotool keyup l; fail "a held key dismissed \"You Won!\""; }
 xdotool keyup l
 sleep 0.3
 message_up || fail "releasing the key dismissed \"You Won!\""
+xdotool key Return
+sleep 0.5
+message_up || fail "no ending after the list's last level"
 xdotool key Return
 status=0
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The game at LUMEN_SCALE=2 in a real X server: every 2 by 2 block of the
-# window is one colour, and after the window is made larger the same picture
-# sits centred on black. Usage: scaled_window.sh BUILD_DIR SOURCE_DIR
+# window is one colour, the last two columns and rows (the screen's last
+# column and row, which the buffer never reaches) are black, and after the
+# window is made larger the same picture sits centred on black.
+# Usage: scaled_window.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build="$1"
 source "$2/scripts/xvfb.sh"
@@ -34,6 +36,10 @@ import -window "$wid" "$work/scaled.png"
 convert "$work/scaled.png" -sample 50% -sample 200% "$work/blocks.png"
 difference="$(compare -metric AE "$work/scaled.png" "$work/blocks.png" null: 2>&1 || true)"
 [ "$difference" = 0 ] || fail "$difference pixels differ from whole 2 by 2 blocks"
+for edge in 2x960+1278+0 1280x2+0+958; do
+  lit="$(convert "$work/scaled.png" -crop "$edge" +repage -format '%[fx:maxima]' info:)"
+  [ "$lit" = 0 ] || fail "the edge $edge is not black"
+done
 lit="$(convert "$work/scaled.png" -format '%[fx:mean>0.001]' info:)"
 [ "$lit" = 1 ] || fail "the picture is black"
 

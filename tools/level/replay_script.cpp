@@ -24,7 +24,9 @@ const char* KeyEvent(char key) {
 // pressed at the first peek after show f - 1 becomes a character while frame
 // f - 1 draws, and frame f's poll reads it; frame 2's key would come during
 // the start message, so frames 1 and 2 take none. The win in the last frame,
-// n, is followed by "You Won!" at show n + 2.
+// n, is followed by "You Won!" at show n + 2, one more frame, then the next
+// screen that waits for a key: the ending when the level is the list's last,
+// the next level's start message otherwise. Escape there ends the game.
 std::string ReplayScript(const std::string& level, const std::string& keys) {
     const std::size_t wonShow = keys.size() + 2;
     std::ostringstream out;
@@ -34,7 +36,7 @@ std::string ReplayScript(const std::string& level, const std::string& keys) {
     for (std::size_t frame = 3; frame <= keys.size(); ++frame)
         if (const char* event = KeyEvent(keys[frame - 1])) out << frame - 1 << " 1 " << event << "\n";
     out << wonShow << " 2 key 13 13\n";
-    out << wonShow + 1 << " 1 key 27 27\n";
+    out << wonShow + 2 << " 2 key 27 27\n";
     return out.str();
 }
 
