@@ -7,6 +7,7 @@
 
 #include "game/cli_commands.h"
 #include "game/game.h"
+#include "game/level_source.h"
 
 namespace {
 
@@ -21,11 +22,9 @@ std::string WorkingFolder() {
 // it would without the line.
 int PlayLevelList() {
     Game game("data/bkgd.jpg", 640, 480);
-    if (!game.LoadLevelList("levels.txt", "data/guy.jpg", "Game")) {
-        const int reason = errno;
+    if (!game.LoadLevelList("levels.txt", "data/guy.jpg", "Game"))
         std::fprintf(stderr, "platformer: cannot open \"levels.txt\" in %s: %s\n", WorkingFolder().c_str(),
-                     std::strerror(reason));
-    }
+                     rules::ReadLevelList("levels.txt").whyNotOpened.c_str());
     game.Run();
     return 0;
 }
