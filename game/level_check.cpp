@@ -47,6 +47,27 @@ bool HasErrors(const std::vector<Finding>& findings) {
                        [](const Finding& f) { return f.severity == Severity::Error; });
 }
 
+// Indices whose low 16 bits are outside the set select the fallback tile.
+void CheckIndices(const rules::LevelSource& source, std::vector<Finding>& findings) {
+    const std::size_t tileCount = source.tiles.size();
+    if (tileCount == 0) return;
+    for (std::size_t i = 0; i < source.indices.size(); ++i) {
+        const std::int32_t value = source.indices[i];
+        const std::uint16_t index = rules::CellIndex(value);
+        const std::string cell =
+            rules::CellName(int(i % std::size_t(source.columns)), int(i / std::size_t(source.columns)));
+        if (index >= tileCount)
+            findings.push_back({source.indexAt[i], Severity::Warning,
+                                "the tile index of " + cell + " is " + std::to_string(value) +
+                                    ", outside the tile set (0 to " + std::to_string(tileCount - 1) +
+                                    "): drawn as errPic.jpg and passable"});
+        else if (index != value)
+            findings.push_back({source.indexAt[i], Severity::Warning,
+                                "the tile index of " + cell + " is " + std::to_string(value) +
+                                    ", read as its low 16 bits: " + std::to_string(index)});
+    }
+}
+
 // The start cell must lie inside the grid, or the level is lost at once.
 void CheckStart(const rules::LevelSource& source, std::vector<Finding>& findings) {
     if (source.columns > rules::kStartColumn && source.rows > rules::kStartRow) return;
@@ -144,6 +165,7 @@ void LevelChecker::CheckLevel(const std::string& path, const std::string& folder
 void LevelChecker::CheckContent(const rules::LevelSource& source, const std::string& folder,
                                 std::vector<Finding>& findings) {
     const bool readWell = !HasErrors(findings);
+    if (readWell) CheckIndices(source, findings);
     if (readWell) CheckStart(source, findings);
     const rules::LetterGrid grid = rules::LettersOf(source);
     if (readWell && !grid.letters.empty()) CheckLetters(source, grid, findings);

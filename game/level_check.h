@@ -32,7 +32,8 @@ public:
     std::size_t LevelsChecked() const { return levelsChecked.size(); }
 
 private:
-    // What follows the reading: the start cell, the letters, then in scope the pictures and the solver.
+    // What follows the reading: the indices, the start cell, the letters, then
+    // in scope the pictures and the solver.
     void CheckContent(const rules::LevelSource& source, const std::string& folder,
                       std::vector<rules::Finding>& findings);
     void CheckPictures(const rules::LevelSource& source, const std::string& folder,

@@ -18,9 +18,6 @@ constexpr std::size_t kQuotedLength = 40;  // of a token quoted in a finding
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string CellName(int column, int row) {
-    return "cell (" + std::to_string(column) + ", " + std::to_string(row) + ")";
-}
 
 // The letters an author writes for a tile: those with a rule, and the one for scenery.
 constexpr char kTileLetters[] = {kBrick, kWall, kGoal, kTrap, kBroken, kScenery};
@@ -108,7 +105,6 @@ public:
         if (source.gridHeld) ReadGrid();
         else SkipGrid();
         ReadTileSet();
-        if (findings && !stuck) CheckIndices();
         return std::move(source);
     }
 
@@ -245,26 +241,6 @@ private:
                        "' is taken and " + Quoted(in.UpcomingWord(kQuotedLength)) + " is read as the next token");
     }
 
-    // Indices whose low 16 bits are outside the set select the fallback tile.
-    void CheckIndices() {
-        const std::size_t tileCount = source.tiles.size();
-        if (tileCount == 0) return;
-        for (std::size_t i = 0; i < source.indices.size(); ++i) {
-            const std::int32_t value = source.indices[i];
-            const std::uint16_t index = CellIndex(value);
-            const std::string cell =
-                CellName(int(i % std::size_t(source.columns)), int(i / std::size_t(source.columns)));
-            if (index >= tileCount)
-                Report(source.indexAt[i], Severity::Warning,
-                       "the tile index of " + cell + " is " + std::to_string(value) + ", outside the tile set (0 to " +
-                           std::to_string(tileCount - 1) + "): drawn as errPic.jpg and passable");
-            else if (index != value)
-                Report(source.indexAt[i], Severity::Warning,
-                       "the tile index of " + cell + " is " + std::to_string(value) +
-                           ", read as its low 16 bits: " + std::to_string(index));
-        }
-    }
-
     LevelSource source;
 };
 
@@ -301,6 +277,10 @@ private:
 };
 
 }  // namespace
+
+std::string CellName(int column, int row) {
+    return "cell (" + std::to_string(column) + ", " + std::to_string(row) + ")";
+}
 
 LevelSource ReadLevelFile(const std::string& path, std::vector<Finding>* findings) {
     std::string why;

@@ -65,6 +65,9 @@ struct LevelList {
 // huge count over a short file does not fill memory with empty names.
 inline constexpr std::size_t kMaxLevels = 65536;
 
+// "cell (column, row)", as findings name a cell.
+std::string CellName(int column, int row);
+
 // Level files and lists are read only when they are regular files; anything
 // else reads as a missing file does.
 // Reads the level file; findings, when given, receive what an author should

@@ -38,7 +38,8 @@ TEST_F(LevelPicturesTest, ASharedFileIsDecodedOnceForEveryTileNamingIt) {
     ASSERT_LT(std::filesystem::file_size("big.jpg"), 2000u);
     std::string text = "6 10\n";
     for (int row = 0; row < 10; ++row) text += "0 1 2 3 4 5\n";
-    std::unique_ptr<Level> level = BuildLevel(text + "6\nbig.jpg W\nbig.jpg W\n./big.jpg S\nbig.jpg W\nbig.jpg G\nbig.jpg T\n");
+    std::unique_ptr<Level> level =
+        BuildLevel(text + "6\nbig.jpg W\nbig.jpg W\n./big.jpg S\nbig.jpg W\nbig.jpg G\nbig.jpg T\n");
     LevelTestAccess access(*level);
     const image* first = access.Tile(0).picture.get();
     ASSERT_TRUE(first != nullptr && first->Width() == 8192 && first->Height() == 8192);
@@ -100,7 +101,7 @@ TEST_F(LevelPicturesTest, ThePlayerCountsAgainstTheBudget) {
     KeyForMessageScreen();
     Level level("level.txt", "player.jpg", "Game", SharedWindow(), 24, 24, StartMessage::Show, 1);
     LevelTestAccess access(level);
-    EXPECT_TRUE(access.Player()->IsLoaded());
+    EXPECT_EQ(access.Player()->Width(), 512);
     EXPECT_FALSE(access.Tile(0).picture->IsLoaded());
     EXPECT_EQ(LogLines(), std::vector<std::string>{kRefused + "tile.jpg is not loaded!"});
 }
