@@ -75,7 +75,9 @@ TEST_F(CommandLine, AMissingFolderIsAWrongCommandLine) {
 // there. A FIFO (with no writer) or a folder is refused as a missing list is.
 TEST_F(CommandLine, AListThatCannotBeReadIsNamedOnStandardError) {
     for (const std::string kind : {"missing", "FIFO", "folder"}) {
-        if (kind == "FIFO") ASSERT_EQ(mkfifo((folder / "levels.txt").c_str(), 0600), 0);
+        if (kind == "FIFO") {
+            ASSERT_EQ(mkfifo((folder / "levels.txt").c_str(), 0600), 0);
+        }
         if (kind == "folder") fs::create_directory(folder / "levels.txt");
         const RunResult result = Run("");
         EXPECT_EQ(result.exitStatus, 3) << kind;
@@ -129,13 +131,12 @@ TEST_F(CommandLine, LevelStartsOnceTheBrokenFileIsMended) {
     ASSERT_TRUE(AppearsSoon(folder / "shots" / "frame-1.png"));
     fs::remove(folder / "level.txt");
     File("level.txt", StandingLevel("sky.png"));
-    EXPECT_TRUE(AppearsSoon(folder / "shots" / "frame-2.png"));
+    EXPECT_TRUE(Soon([&] { return ShowsStartMessage(Shot(2)); }));  // once its snapshot is whole
     kill(game, SIGKILL);
     Finish(game);
     EXPECT_EQ(ReadText(folder / "stdout.txt"),
               "level.txt:1:1: error: the level file cannot be opened: it is not a regular file\n");
     EXPECT_TRUE(ShowsMessage(Shot(1), "level.txt:1:1: error"));
-    EXPECT_TRUE(ShowsStartMessage(Shot(2)));
 }
 
 // The file changes while the level is played: the level is built again from
