@@ -1,6 +1,7 @@
 // Fuzzes the game's text readers: each input is read with the checker's
 // findings, as the level list, and then built as a level, whose picture names
-// may name the demo's pictures.
+// may name the demo's pictures. The level's picture budget is small enough
+// that the demo's background, named as a tile, is refused.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct WindowTestAccess {
 };
 
 namespace {
+
+// The background (640 by 480) alone takes more; a tile takes 2304 bytes.
+constexpr std::uint32_t kPictureBudgetMegabytes = 1;
 
 // Never destroyed: destroying the game's window ends the program.
 Game* game = nullptr;
@@ -68,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     window& win = GameTestAccess::Window(*game);
     const plat::WindowHandle handle = WindowTestAccess(win).Handle();
     KeyForStartMessage(handle);
-    { Level level("level.txt", "data/guy.jpg", "Game", win, 24, 24); }
+    { Level level("level.txt", "data/guy.jpg", "Game", win, 24, 24, StartMessage::Show, kPictureBudgetMegabytes); }
     DropPendingMessages(handle);
     fuzz::ForgetReports();
     return 0;

@@ -13,6 +13,6 @@ int CheckLevels(const std::vector<std::string>& paths) {
     LevelChecker checker(report);
     if (paths.empty()) checker.CheckList("levels.txt");
     for (const std::string& path : paths) checker.CheckPath(path);
-    for (const std::string& line : report.Lines()) std::cout << line << "\n";
+    report.Print(std::cout, std::cerr, checker.LevelsChecked());
     return report.HasError() ? kExitFailed : kExitFine;
 }

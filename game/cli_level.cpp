@@ -1,8 +1,11 @@
 #include <chrono>
+#include <iostream>
+#include <thread>
 
 #include "game/black_edge.h"
 #include "game/cli_commands.h"
 #include "game/level.h"
+#include "game/level_check.h"
 #include "game/level_watch.h"
 #include "game/message_screen.h"
 
@@ -26,9 +29,44 @@ RunEnd PlayFrames(Level& level, LevelWatch& watch) {
     }
 }
 
+// The findings in the level file's text as --check prints them, when it has
+// errors (missing pictures and levels that cannot be won are still played);
+// the first error, or "" for none.
+std::string FirstError(const std::string& levelFile) {
+    CheckReport report;
+    LevelChecker checker(report, LevelChecker::Scope::TextOnly);
+    checker.CheckLevel(levelFile, "");
+    if (!report.HasError()) return "";
+    report.Print(std::cout, std::cerr, checker.LevelsChecked());
+    return report.FirstError();
+}
+
+// Looks at the files until they change; false when Escape is pressed meanwhile.
+bool AwaitChange(window& win, LevelWatch& watch) {
+    char key;
+    while (!watch.ShouldReload(LevelWatch::Clock::now())) {
+        if (win.PollKey(key) == KEY_ESCAPE) return false;
+        std::this_thread::sleep_for(LevelWatch::kLookInterval);
+    }
+    return true;
+}
+
+// The error's place on a message screen (the whole line is too long for its
+// letters) and the whole line in the caption; after a key, waits for the
+// files to change.
+bool ShowError(window& win, const std::string& error, LevelWatch& watch) {
+    win.SetCaption(error);
+    win.SetBuffering(true);
+    win.SetClickToClose(false);
+    ShowMessage(win, error.substr(0, error.find(": error: ")) + ": error");
+    return AwaitChange(win, watch);
+}
+
 // One run of the level, built afresh from its file; false when the player quit.
 bool PlayOnce(window& win, const std::string& levelFile, LevelWatch& watch) {
     watch.Start(LevelWatch::Clock::now());
+    const std::string error = FirstError(levelFile);
+    if (!error.empty()) return ShowError(win, error, watch);
     Level level(levelFile, "data/guy.jpg", "Game", win, kTileSize, kTileSize);
     level.LoadBackground("data/bkgd.jpg");
     const RunEnd end = PlayFrames(level, watch);

@@ -8,6 +8,7 @@
 #include "game/cli_commands.h"
 #include "game/game.h"
 #include "game/progress_file.h"
+#include "game/level_source.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int PlayLevelList() {
     Game game("data/bkgd.jpg", 640, 480);
     game.KeepProgressIn(ProgressFileLocation());
     if (!game.LoadLevelList("levels.txt", "data/guy.jpg", "Game")) {
-        const std::string reason = std::strerror(errno);
+        const std::string reason = rules::ReadLevelList("levels.txt").whyNotOpened;
         std::fprintf(stderr, "platformer: cannot open \"levels.txt\" in %s: %s\n", WorkingFolder().c_str(),
                      reason.c_str());
         game.ShowUnopenedList("levels.txt", reason);

@@ -67,10 +67,7 @@ int RenderLevel(const std::vector<std::string>& arguments) {
     unsetenv("LUMEN_REPLAY");
     unsetenv("LUMEN_RECORD");
     std::vector<rules::Player> route;
-    if (request.route && !WinningRoute(request.level, route)) {
-        std::cerr << "platformer: no win found for " << request.level << ", so no route to draw\n";
-        return kExitFailed;
-    }
+    const bool routeFound = !request.route || WinningRoute(request.level, route);
     LevelPicture picture;
     std::string why;
     if (!DrawLevelPicture(request.level, route, picture, why) ||
@@ -79,5 +76,8 @@ int RenderLevel(const std::vector<std::string>& arguments) {
         std::cerr << "platformer: " << request.level << ": " << why << "\n";
         return kExitFailed;
     }
-    return kExitFine;
+    // A level that cannot be won is still drawn, without a route.
+    if (!routeFound)
+        std::cerr << "platformer: no win found for " << request.level << ", so the picture has no route\n";
+    return routeFound ? kExitFine : kExitFailed;
 }

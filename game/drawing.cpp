@@ -13,9 +13,9 @@ constexpr int kBackgroundHeight = 480;
 // The new picture replaces the old one; a picture object that cannot be
 // made at all leaves the level with none.
 void Level::LoadBackground(const std::string& fileName) {
-    std::unique_ptr<image> fresh;
+    std::shared_ptr<image> fresh;
     try {
-        fresh = std::make_unique<image>(fileName, KindFromFileName(fileName));
+        fresh = pictures.Load(fileName, KindFromFileName(fileName));
     } catch (const std::bad_alloc&) {
     }
     background = std::move(fresh);
@@ -26,7 +26,7 @@ void Level::LoadBackground(const std::string& fileName) {
 void Level::DrawFrame() {
     DrawBackground();
     DrawTiles();
-    win.DrawImage(player, win.ClientWidth() / 2 - tileWidth / 2, win.ClientHeight() / 2 - tileHeight / 2,
+    win.DrawImage(player.get(), win.ClientWidth() / 2 - tileWidth / 2, win.ClientHeight() / 2 - tileHeight / 2,
                   -1, -1);
     win.UpdateBuffer();
 }
@@ -57,7 +57,7 @@ __attribute__((flatten)) void Level::DrawTiles() {
     for (int c = 0; c < columnCount; ++c) {
         const GridCell* column = grid[c].get();
         const int x = left + c * across;
-        for (int r = 0; r < rowCount; ++r) target.DrawImage(column[r].type->picture, x, top + r * down, -1, -1);
+        for (int r = 0; r < rowCount; ++r) target.DrawImage(column[r].type->picture.get(), x, top + r * down, -1, -1);
     }
 }
 
@@ -68,7 +68,7 @@ void Level::DrawOverview() {
     offsetX = offsetY = 0;
     DrawBackground();
     DrawTiles();
-    win.DrawImage(player, rules::kStartColumn * tileWidth, rules::kStartRow * tileHeight, -1, -1);
+    win.DrawImage(player.get(), rules::kStartColumn * tileWidth, rules::kStartRow * tileHeight, -1, -1);
     offsetX = playing.x;
     offsetY = playing.y;
 }

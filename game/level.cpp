@@ -9,25 +9,21 @@ std::unique_ptr<TileType> fallbackTile;
 
 TileType::TileType() : letter(0) {}
 
-TileType::TileType(std::string name, char tileLetter) : fileName(std::move(name)), letter(tileLetter) {
-    picture.Open(fileName, KindFromFileName(fileName));
-}
-
-void TileType::Load(std::string name) {
-    fileName = std::move(name);
-    picture.Open(fileName, KindFromFileName(fileName));
-}
+TileType::TileType(std::string name, char tileLetter)
+    : fileName(std::move(name)), letter(tileLetter),
+      picture(std::make_shared<image>(fileName, KindFromFileName(fileName))) {}
 
 Level::Level(const std::string& levelFile, const std::string& playerPicture, const std::string& caption,
-             window& levelWindow, int tileWidthPixels, int tileHeightPixels, StartMessage message)
-    : columns(0), rows(0), tileCount(0),
+             window& levelWindow, int tileWidthPixels, int tileHeightPixels, StartMessage message,
+             std::uint32_t pictureBudgetMegabytes)
+    : pictures(pictureBudgetMegabytes), columns(0), rows(0), tileCount(0),
       quitKey(27), downKey('k'), leftKey('j'), rightKey('l'), jumpKey(' '), slowerKey('-'), fasterKey('='),
       stepSize(12), jumpLength(8), tileWidth(tileWidthPixels), tileHeight(tileHeightPixels),
       offsetX(284), offsetY(36), lastKey(0), win(levelWindow), state(PLAYING), jump(-1) {
     win.SetCaption(caption);
     win.SetBuffering(true);
     win.SetClickToClose(false);
-    player.Open(playerPicture, JPEG);
+    player = pictures.Load(playerPicture, JPEG);
     const rules::LevelSource source = rules::ReadLevelFile(levelFile);
     TakeGrid(source);
     TakeTiles(source);
@@ -70,7 +66,8 @@ void Level::TakeTiles(const rules::LevelSource& source) {
         return;
     }
     for (int i = 0; i < tileCount; ++i) {
-        tiles[i].Load(source.tiles[i].picture);
+        tiles[i].fileName = source.tiles[i].picture;
+        tiles[i].picture = pictures.Load(tiles[i].fileName, KindFromFileName(tiles[i].fileName));
         tiles[i].letter = source.tiles[i].letter;
     }
 }

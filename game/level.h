@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/key_aliases.h"
+#include "game/level_pictures.h"
 #include "game/level_rules.h"
 #include "game/level_source.h"
 #include "game/picture_kind.h"
@@ -25,16 +26,14 @@ enum LevelState : std::int32_t {
 // ("B" brick, "W" wall, "G" goal, "T" trap, "F" broken brick, anything else scenery).
 struct TileType {
     TileType();
+    // A tile with a picture of its own, loaded from the file.
     TileType(std::string fileName, char letter);
     TileType(const TileType&) = delete;
     TileType& operator=(const TileType&) = delete;
 
-    // Takes the name and loads the picture from it; an unloadable one stays empty.
-    void Load(std::string fileName);
-
     std::string fileName;
     char letter;
-    image picture;
+    std::shared_ptr<image> picture;  // shared by the level's tiles that name its file; null draws nothing
 };
 
 // One cell of the grid: the index read from the level file and the tile it selects.
@@ -67,8 +66,10 @@ class Level final : private rules::Field {
 public:
     // Reads the level file, loads every picture, then shows the start message
     // on win and waits for a key (unless told to skip it).
+    // Its pictures together stay within the budget (level_pictures.h).
     Level(const std::string& levelFile, const std::string& playerPicture, const std::string& caption,
-          window& win, int tileWidth, int tileHeight, StartMessage message = StartMessage::Show);
+          window& win, int tileWidth, int tileHeight, StartMessage message = StartMessage::Show,
+          std::uint32_t pictureBudgetMegabytes = LevelPictures::kBudgetMegabytes);
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
@@ -114,6 +115,7 @@ private:
     void DrawBackground();
     void DrawTiles();
 
+    LevelPictures pictures;  // first, so that it outlives every picture it lent
     std::vector<std::unique_ptr<GridCell[]>> grid;  // one array of rows cells per column
     std::unique_ptr<TileType[]> tiles;
     std::int32_t columns;
@@ -134,8 +136,8 @@ private:
     std::int32_t offsetY;
     char lastKey;
     window& win;
-    image player;
+    std::shared_ptr<image> player;
     LevelState state;
-    std::unique_ptr<image> background;
+    std::shared_ptr<image> background;
     std::int16_t jump;  // the jump counter of level_rules.h: -1 falling, 0 standing, 1 to 7 rising
 };

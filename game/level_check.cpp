@@ -3,12 +3,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <optional>
 
 #include "game/level_solver.h"
 #include "game/picture_kind.h"
+#include "game/regular_file.h"
+#include "game/row_layout.h"
 
 namespace {
 
@@ -24,22 +25,19 @@ bool IsFolder(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A file can be opened for reading; otherwise `why` says why not.
+// A regular file can be opened for reading; otherwise `why` says why not.
 bool CanOpen(const std::string& path, std::string& why) {
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (file == nullptr) {
-        why = std::strerror(errno);
-        return false;
-    }
-    std::fclose(file);
-    return true;
+    std::FILE* file = OpenRegularFile(path, why);
+    if (file != nullptr) std::fclose(file);
+    return file != nullptr;
 }
 
 // A list's second token is a name; a level file's is the grid height.
 bool LooksLikeList(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (path.substr(slash == std::string::npos ? 0 : slash + 1) == "levels.txt") return true;
-    TokenReader reader(path);
+    std::string why;
+    TokenReader reader(OpenRegularFile(path, why));
     std::int32_t number;
     return reader.ReadNumber(number) && !reader.AtEnd() && !reader.ReadNumber(number);
 }
@@ -47,6 +45,27 @@ bool LooksLikeList(const std::string& path) {
 bool HasErrors(const std::vector<Finding>& findings) {
     return std::any_of(findings.begin(), findings.end(),
                        [](const Finding& f) { return f.severity == Severity::Error; });
+}
+
+// Indices whose low 16 bits are outside the set select the fallback tile.
+void CheckIndices(const rules::LevelSource& source, std::vector<Finding>& findings) {
+    const std::size_t tileCount = source.tiles.size();
+    if (tileCount == 0) return;
+    for (std::size_t i = 0; i < source.indices.size(); ++i) {
+        const std::int32_t value = source.indices[i];
+        const std::uint16_t index = rules::CellIndex(value);
+        const std::string cell =
+            rules::CellName(int(i % std::size_t(source.columns)), int(i / std::size_t(source.columns)));
+        if (index >= tileCount)
+            findings.push_back({source.indexAt[i], Severity::Warning,
+                                "the tile index of " + cell + " is " + std::to_string(value) +
+                                    ", outside the tile set (0 to " + std::to_string(tileCount - 1) +
+                                    "): drawn as errPic.jpg and passable"});
+        else if (index != value)
+            findings.push_back({source.indexAt[i], Severity::Warning,
+                                "the tile index of " + cell + " is " + std::to_string(value) +
+                                    ", read as its low 16 bits: " + std::to_string(index)});
+    }
 }
 
 // The start cell must lie inside the grid, or the level is lost at once.
@@ -83,6 +102,22 @@ void CheckWinnable(const rules::LevelSource& source, const rules::LetterGrid& gr
                             "the solver gave up after " + std::to_string(result.explored) +
                                 " positions (or more than 256 bricks) without finding a win; the level may still be "
                                 "winnable"});
+}
+
+// The grid's first ragged row, read from the file again.
+std::optional<Finding> RaggedRowOf(const std::string& path, const rules::LevelSource& source) {
+    std::string why;
+    TokenReader again(OpenRegularFile(path, why));
+    return rules::RaggedRow(again, source);
+}
+
+// What the reading found from the ragged row's line on follows from it: the
+// ragged row is named instead.
+void StopAt(const Finding& ragged, std::vector<Finding>& findings) {
+    findings.erase(std::remove_if(findings.begin(), findings.end(),
+                                  [&](const Finding& f) { return f.place.line >= ragged.place.line; }),
+                   findings.end());
+    findings.push_back(ragged);
 }
 
 }  // namespace
@@ -122,16 +157,21 @@ void LevelChecker::CheckLevel(const std::string& path, const std::string& folder
     }
     std::vector<Finding> findings;
     const rules::LevelSource source = rules::ReadLevelFile(path, &findings);
+    if (const std::optional<Finding> ragged = RaggedRowOf(path, source)) StopAt(*ragged, findings);
+    else CheckContent(source, folder, findings);
+    for (const Finding& finding : findings) report.Add(path, finding);
+}
+
+void LevelChecker::CheckContent(const rules::LevelSource& source, const std::string& folder,
+                                std::vector<Finding>& findings) {
     const bool readWell = !HasErrors(findings);
+    if (readWell) CheckIndices(source, findings);
     if (readWell) CheckStart(source, findings);
     const rules::LetterGrid grid = rules::LettersOf(source);
     if (readWell && !grid.letters.empty()) CheckLetters(source, grid, findings);
+    if (scope == Scope::TextOnly) return;
     CheckPictures(source, folder, findings);
     if (!HasErrors(findings)) CheckWinnable(source, grid, findings);
-    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        return a.place.line != b.place.line ? a.place.line < b.place.line : a.place.column < b.place.column;
-    });
-    for (const Finding& finding : findings) report.Add(path, finding);
 }
 
 void LevelChecker::CheckPictures(const rules::LevelSource& source, const std::string& folder,

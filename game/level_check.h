@@ -16,7 +16,10 @@ public:
     // The solver gives up after this many positions (and says so).
     static constexpr std::size_t kSolverStates = 300000;
 
-    explicit LevelChecker(CheckReport& report) : report(report) {}
+    // Everything, or only the level file's text: no pictures decoded, no solver.
+    enum class Scope { Everything, TextOnly };
+
+    explicit LevelChecker(CheckReport& report, Scope scope = Scope::Everything) : report(report), scope(scope) {}
 
     // A folder (its "levels.txt"), a level list, or a level file. Names in a
     // list and pictures in its levels are found from the list's folder; the
@@ -25,12 +28,20 @@ public:
     void CheckList(const std::string& path);
     void CheckLevel(const std::string& path, const std::string& folder);
 
+    // Level files looked at so far.
+    std::size_t LevelsChecked() const { return levelsChecked.size(); }
+
 private:
+    // What follows the reading: the indices, the start cell, the letters, then
+    // in scope the pictures and the solver.
+    void CheckContent(const rules::LevelSource& source, const std::string& folder,
+                      std::vector<rules::Finding>& findings);
     void CheckPictures(const rules::LevelSource& source, const std::string& folder,
                        std::vector<rules::Finding>& findings);
     const PictureProbe& Probe(const std::string& path, ImageKind kind);
 
     CheckReport& report;
+    Scope scope;
     std::map<std::string, PictureProbe> probes;
     std::set<std::string> levelsChecked;
 };

@@ -13,6 +13,7 @@ inline constexpr char kWall = 'W';      // solid
 inline constexpr char kGoal = 'G';      // entering it wins
 inline constexpr char kTrap = 'T';      // entering it loses
 inline constexpr char kBroken = 'F';    // what a broken brick becomes
+inline constexpr char kScenery = 'S';   // passable and only drawn, as every letter without a rule is
 inline constexpr char kFallback = 'e';  // the fallback tile of indices outside the set
 
 // Every level starts with the window's centre over the middle of this cell.

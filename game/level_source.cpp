@@ -1,11 +1,14 @@
 #include "game/level_source.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 
 #include "game/level_rules.h"
 #include "game/picture_kind.h"
+#include "game/regular_file.h"
 
 namespace rules {
 
@@ -15,15 +18,17 @@ constexpr std::size_t kQuotedLength = 40;  // of a token quoted in a finding
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string CellName(int column, int row) {
-    return "cell (" + std::to_string(column) + ", " + std::to_string(row) + ")";
+
+// The letters an author writes for a tile: those with a rule, and the one for scenery.
+constexpr char kTileLetters[] = {kBrick, kWall, kGoal, kTrap, kBroken, kScenery};
+
+bool IsTileLetter(char letter) {
+    return std::find(std::begin(kTileLetters), std::end(kTileLetters), letter) != std::end(kTileLetters);
 }
 
-// True for the lower-case form of a letter that carries a rule.
-bool IsLowerRuleLetter(char letter) {
-    for (char rule : {kBrick, kWall, kGoal, kTrap, kBroken})
-        if (letter == rule - 'A' + 'a') return true;
-    return false;
+// True for the lower-case form of a tile letter.
+bool IsLowerTileLetter(char letter) {
+    return letter >= 'a' && letter <= 'z' && IsTileLetter(char(letter - 'a' + 'A'));
 }
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
@@ -100,7 +105,6 @@ public:
         if (source.gridHeld) ReadGrid();
         else SkipGrid();
         ReadTileSet();
-        if (findings && !stuck) CheckIndices();
         return std::move(source);
     }
 
@@ -220,36 +224,21 @@ private:
             Report(tile.pictureAt, Severity::Warning,
                    "the picture name " + Quoted(tile.picture) + " of " + name +
                        " ends in neither jpg nor png (JPG, Jpg, jpg, PNG, Png, png): the game cannot load it");
-        if (IsLowerRuleLetter(tile.letter))
+        if (IsLowerTileLetter(tile.letter))
             Report(tile.letterAt, Severity::Warning,
                    "the type letter '" + std::string(1, tile.letter) + "' of " + name +
                        " is scenery: letters are case-sensitive; did you mean '" +
                        std::string(1, char(tile.letter - 'a' + 'A')) + "'?");
+        else if (!IsTileLetter(tile.letter))
+            Report(tile.letterAt, Severity::Warning,
+                   "the type letter '" + std::string(1, tile.letter) + "' of " + name +
+                       " has no rule, so the tile is passable scenery; the letters are B (brick), W (wall), "
+                       "G (goal), T (trap), F (broken brick) and S (scenery)");
         const int next = in.NextCharacter();
         if (next != EOF && next != ' ' && next != '\t' && next != '\n' && next != '\r')
             Report(tile.letterAt, Severity::Warning,
                    "the type letter of " + name + " is one character: '" + std::string(1, tile.letter) +
                        "' is taken and " + Quoted(in.UpcomingWord(kQuotedLength)) + " is read as the next token");
-    }
-
-    // Indices whose low 16 bits are outside the set select the fallback tile.
-    void CheckIndices() {
-        const std::size_t tileCount = source.tiles.size();
-        if (tileCount == 0) return;
-        for (std::size_t i = 0; i < source.indices.size(); ++i) {
-            const std::int32_t value = source.indices[i];
-            const std::uint16_t index = CellIndex(value);
-            const std::string cell =
-                CellName(int(i % std::size_t(source.columns)), int(i / std::size_t(source.columns)));
-            if (index >= tileCount)
-                Report(source.indexAt[i], Severity::Warning,
-                       "the tile index of " + cell + " is " + std::to_string(value) + ", outside the tile set (0 to " +
-                           std::to_string(tileCount - 1) + "): drawn as errPic.jpg and passable");
-            else if (index != value)
-                Report(source.indexAt[i], Severity::Warning,
-                       "the tile index of " + cell + " is " + std::to_string(value) +
-                           ", read as its low 16 bits: " + std::to_string(index));
-        }
     }
 
     LevelSource source;
@@ -289,14 +278,22 @@ private:
 
 }  // namespace
 
+std::string CellName(int column, int row) {
+    return "cell (" + std::to_string(column) + ", " + std::to_string(row) + ")";
+}
+
 LevelSource ReadLevelFile(const std::string& path, std::vector<Finding>* findings) {
-    TokenReader reader(path);
+    std::string why;
+    TokenReader reader(OpenRegularFile(path, why));
     return SourceReader(reader, findings).Read();
 }
 
 LevelList ReadLevelList(const std::string& path, std::vector<Finding>* findings) {
-    TokenReader reader(path);
-    return ListReader(reader, findings).Read();
+    std::string why;
+    TokenReader reader(OpenRegularFile(path, why));
+    LevelList list = ListReader(reader, findings).Read();
+    list.whyNotOpened = why;
+    return list;
 }
 
 // An empty text is read from an empty file: fmemopen refuses a size of 0.

@@ -56,6 +56,7 @@ struct LevelSource {
 // A level list as the game takes it: the names, empty where missing.
 struct LevelList {
     bool opened = false;
+    std::string whyNotOpened;  // the reason, when not opened
     std::vector<std::string> names;
     std::vector<TokenPlace> nameAt;
 };
@@ -64,6 +65,11 @@ struct LevelList {
 // huge count over a short file does not fill memory with empty names.
 inline constexpr std::size_t kMaxLevels = 65536;
 
+// "cell (column, row)", as findings name a cell.
+std::string CellName(int column, int row);
+
+// Level files and lists are read only when they are regular files; anything
+// else reads as a missing file does.
 // Reads the level file; findings, when given, receive what an author should
 // hear, in reading order.
 LevelSource ReadLevelFile(const std::string& path, std::vector<Finding>* findings = nullptr);

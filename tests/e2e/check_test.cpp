@@ -1,6 +1,8 @@
 // `platformer --check`: a table of small broken levels, each with the exact
-// lines the checker must print and its exit status; the demo levels and the
-// README's example level pass without a word.
+// lines the checker must print, its summary line and exit status; the demo
+// levels and the README's example level pass without a finding.
+#include <sys/stat.h>
+
 #include "e2e_support.h"
 
 namespace e2e {
@@ -34,9 +36,21 @@ struct CheckCase {
     std::vector<std::string> paths;  // after --check
     std::vector<std::string> lines;  // printed, in order
     int status;
+    std::size_t levels = 1;  // level files looked at, as the summary counts them
 };
 
 void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+
+// The summary line for the findings printed.
+std::string Summary(std::size_t levels, const std::vector<std::string>& lines) {
+    const auto errors = std::count_if(lines.begin(), lines.end(),
+                                      [](const std::string& line) { return line.find(": error: ") != std::string::npos; });
+    const auto counted = [](std::size_t count, const std::string& noun) {
+        return count == 0 ? "no " + noun + "s" : std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+    };
+    return counted(levels, "level") + " checked: " + counted(std::size_t(errors), "error") + ", " +
+           counted(lines.size() - std::size_t(errors), "warning") + "\n";
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -66,7 +80,7 @@ TEST_P(CheckTable, PrintsTheExactLinesAndStatus) {
     const RunResult result = RunWithoutDisplay(arguments);
     EXPECT_EQ(Lines(result.out), c.lines);
     EXPECT_EQ(result.exitStatus, c.status);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, Summary(c.levels, c.lines));
 }
 
 const std::string kNumberNote = "; the game reads 0 for it and for every number after it";
@@ -90,10 +104,54 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"grid_one_row_short",
                   {{"level.txt", LevelWith({{2, ""}})}},
                   {"level.txt"},
-                  {"level.txt:12:1: error: expected the tile index of cell (1, 9), a number, but found "
-                   "\"tiles/air.png\" (the grid ends early: 40 tile indices (4 by 10) expected, 37 found)" +
+                  {"level.txt:11:1: error: row 9 has 1 number, the grid is 4 wide"},
+                  1},
+        CheckCase{"row_one_number_short",
+                  {{"level.txt", LevelWith({{5, "0 0 0"}})}},
+                  {"level.txt"},
+                  {"level.txt:5:1: error: row 3 has 3 numbers, the grid is 4 wide"},
+                  1},
+        CheckCase{"row_one_number_long",
+                  {{"level.txt", LevelWith({{4, "0 0 0 0 0"}})}},
+                  {"level.txt"},
+                  {"level.txt:4:9: error: row 2 has 5 numbers, the grid is 4 wide"},
+                  1},
+        CheckCase{"findings_before_a_ragged_row_are_kept",
+                  {{"level.txt", LevelWith({{3, "0 0 0 00"}, {9, "0 0 0 0 0 0"}})}},
+                  {"level.txt"},
+                  {"level.txt:3:7: warning: \"00\" has a leading 0 and is read as octal: 0; write it without the 0",
+                   "level.txt:9:9: error: row 7 has 6 numbers, the grid is 4 wide"},
+                  1},
+        CheckCase{"a_grid_written_on_one_line_is_not_judged_by_its_lines",
+                  {{"level.txt", "4 10 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 2 1 1 1\n"
+                                 "3 tiles/air.png S tiles/earth.jpg W tiles/goal.png G\n"}},
+                  {"level.txt"},
+                  {"level.txt:2:3: error: expected the tile count, a number, but found \"tiles/air.png\"" +
                    kNumberNote},
                   1},
+        CheckCase{"letter_without_a_rule",
+                  {{"level.txt", LevelWith({{13, "tiles/air.png Q"}})}},
+                  {"level.txt"},
+                  {"level.txt:13:15: warning: the type letter 'Q' of tile 0 has no rule, so the tile is passable "
+                   "scenery; the letters are B (brick), W (wall), G (goal), T (trap), F (broken brick) and S "
+                   "(scenery)"},
+                  0},
+        CheckCase{"output_sorted_by_file_line_and_column",
+                  {{"levels.txt", "2\nb.txt\na.txt\nextra\n"},
+                   {"a.txt", LevelWith({{13, "tiles/air.png Q"}, {2, "0 0 0 07"}})},
+                   {"b.txt", LevelWith({{13, "tiles/air.png s"}})}},
+                  {},
+                  {"a.txt:2:7: warning: \"07\" has a leading 0 and is read as octal: 7; write it without the 0",
+                   "a.txt:2:7: warning: the tile index of cell (3, 0) is 7, outside the tile set (0 to 2): drawn as "
+                   "errPic.jpg and passable",
+                   "a.txt:13:15: warning: the type letter 'Q' of tile 0 has no rule, so the tile is passable "
+                   "scenery; the letters are B (brick), W (wall), G (goal), T (trap), F (broken brick) and S "
+                   "(scenery)",
+                   "b.txt:13:15: warning: the type letter 's' of tile 0 is scenery: letters are case-sensitive; did "
+                   "you mean 'S'?",
+                   "levels.txt:4:1: warning: text after the last level name is not read: \"extra\""},
+                  0,
+                  2},
         CheckCase{"letter_in_the_grid",
                   {{"level.txt", LevelWith({{5, "0 0 x 0"}})}},
                   {"level.txt"},
@@ -104,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"levels.txt", "1\nlevel.tx\n"}, {"level.txt", LevelWith({})}},
                   {},
                   {"levels.txt:2:1: error: the level file \"level.tx\" cannot be opened: No such file or directory"},
-                  1},
+                  1,
+                  0},
         CheckCase{"text_file_named_png",
                   {{"level.txt", LevelWith({{13, "tiles/text.png S"}})}},
                   {"level.txt"},
@@ -116,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "tiles/goal.png G\n"}},
                   {"level.txt"},
                   {"level.txt:1:1: error: the start cell (1, 8) is outside the 4 by 3 grid, so the level is lost in "
-                   "its first frame; a grid needs at least 2 columns and 9 rows"},
+                   "its first frame; a grid needs at least 2 columns and 9 rows",
+                   "level.txt:6:15: warning: the type letter 's' of tile 0 is scenery: letters are case-sensitive; "
+                   "did you mean 'S'?"},
                   1},
         CheckCase{"grid_width_not_a_number",
                   {{"level.txt", LevelWith({{1, "four 10"}})}},
@@ -220,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"."},
                   {"./levels.txt:1:1: error: expected the level count, a number, but found \"level.txt\"" +
                    kNumberNote},
-                  1},
+                  1,
+                  0},
         CheckCase{"a_folder_means_its_list",
                   {{"game/levels.txt", "1\nlevel.txt\n"}, {"game/level.txt", LevelWith({{14, "tiles/earth.jpg W"}})}},
                   {"game"},
@@ -235,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {},
                   {"levels.txt:1:1: error: the level list cannot be opened: No such file or directory"},
-                  1},
+                  1,
+                  0},
         CheckCase{"a_missing_level_file",
                   {},
                   {"nowhere.txt"},
@@ -243,10 +306,29 @@ INSTANTIATE_TEST_SUITE_P(
                   1}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
-TEST_F(Check, EveryDemoLevelPassesWithoutAWord) {
+TEST_F(Check, EveryDemoLevelPassesWithOnlyTheSummary) {
     const RunResult result = RunWithoutDisplay({"--check", std::string(LUMEN_SOURCE_DIR) + "/demo"});
     EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "5 levels checked: no errors, no warnings\n");
     EXPECT_EQ(result.exitStatus, 0);
+}
+
+// A FIFO with no writer or a folder where a level file or list belongs is
+// refused at once, as a missing file is.
+TEST_F(Check, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(mkfifo((folder / "levels.txt").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((folder / "fifo.txt").c_str(), 0600), 0);
+    fs::create_directory(folder / "sub");
+    File("list/levels.txt", "2\n../fifo.txt\n../sub\n");
+    const RunResult result = RunWithoutDisplay({"--check", ".", "fifo.txt", "list/levels.txt"});
+    const std::vector<std::string> lines{
+        "./levels.txt:1:1: error: the level list cannot be opened: it is not a regular file",
+        "fifo.txt:1:1: error: the level file cannot be opened: it is not a regular file",
+        "list/levels.txt:2:1: error: the level file \"../fifo.txt\" cannot be opened: it is not a regular file",
+        "list/levels.txt:3:1: error: the level file \"../sub\" cannot be opened: Is a directory"};
+    EXPECT_EQ(Lines(result.out), lines);
+    EXPECT_EQ(result.err, "1 level checked: 4 errors, no warnings\n");
+    EXPECT_EQ(result.exitStatus, 1);
 }
 
 // The README's example level, the block after its "example level" mark, checked in
@@ -262,6 +344,7 @@ TEST_F(Check, TheReadmeExampleLevelIsPlayable) {
     File("example.txt", readme.substr(start, end - start));
     const RunResult result = RunWithoutDisplay({"--check", "example.txt"});
     EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "1 level checked: no errors, no warnings\n");
     EXPECT_EQ(result.exitStatus, 0);
 }
 

@@ -1,6 +1,8 @@
 // The platformer's command line: --help, a folder to play in, the line
 // about a missing level list, and `--level` playing one file over and over,
 // restarting with the new content when the file changes on disk.
+#include <sys/stat.h>
+
 #include "e2e_support.h"
 #include "kit/version.h"
 
@@ -77,13 +79,24 @@ TEST_F(CommandLine, AMissingFolderIsAWrongCommandLine) {
     EXPECT_NE(result.err.find("nowhere"), std::string::npos);
 }
 
-// Then the window says so too and waits for a key: the empty script ends there.
-TEST_F(CommandLine, AMissingListIsNamedOnStandardError) {
-    const RunResult result = Run("");
-    EXPECT_EQ(result.exitStatus, 3);
-    EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1),
-              "platformer: cannot open \"levels.txt\" in " + fs::canonical(folder).string() +
-                  ": No such file or directory\n");
+// Then the window says so too and waits for a key: the empty script ends
+// there. A FIFO (with no writer) or a folder is refused as a missing list is.
+TEST_F(CommandLine, AListThatCannotBeReadIsNamedOnStandardError) {
+    for (const std::string kind : {"missing", "FIFO", "folder"}) {
+        if (kind == "FIFO") {
+            ASSERT_EQ(mkfifo((folder / "levels.txt").c_str(), 0600), 0);
+        }
+        if (kind == "folder") fs::create_directory(folder / "levels.txt");
+        const RunResult result = Run("");
+        EXPECT_EQ(result.exitStatus, 3) << kind;
+        const std::string reason = kind == "missing" ? "No such file or directory"
+                                   : kind == "FIFO"  ? "it is not a regular file"
+                                                     : "Is a directory";
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1),
+                  "platformer: cannot open \"levels.txt\" in " + fs::canonical(folder).string() + ": " + reason +
+                      "\n");
+        fs::remove_all(folder / "levels.txt");
+    }
 }
 
 TEST_F(CommandLine, LevelPlaysTheSameLevelAgainAfterItsOutcome) {
@@ -100,6 +113,38 @@ TEST_F(CommandLine, LevelEndsWithEscapeInPlay) {
     File("level.txt", StandingLevel("sky.png"));
     const RunResult result = Run("1 2 key 13 13\n5 1 key 27 27\n", {}, {"--level", "level.txt"});
     EXPECT_EQ(result.exitStatus, 0);
+}
+
+// A level file with errors is not played: its findings are printed as
+// --check prints them and the first error's place is shown on a message
+// screen, where Escape ends the run.
+TEST_F(CommandLine, LevelShowsTheFirstErrorInsteadOfPlaying) {
+    Pictures();
+    std::string text = StandingLevel("sky.png");
+    File("level.txt", text.replace(text.find("0 0 0\n"), 6, "0 0\n"));
+    const RunResult result = Run("1 2 key 27 27\n", {1}, {"--level", "level.txt"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, "level.txt:2:1: error: row 0 has 2 numbers, the grid is 3 wide\n");
+    EXPECT_EQ(result.err, "1 level checked: 1 error, no warnings\n");
+    EXPECT_TRUE(ShowsMessage(Shot(1), "level.txt:2:1: error"));
+}
+
+// After a key on the error, the files are watched: once the file is mended,
+// the level starts (the start message is show 2). The script's last key is
+// never reached, so the run goes on until it is stopped.
+TEST_F(CommandLine, LevelStartsOnceTheBrokenFileIsMended) {
+    Pictures();
+    ASSERT_EQ(mkfifo((folder / "level.txt").c_str(), 0600), 0);
+    const pid_t game = Start("1 2 key 13 13\n1000000 1 key 88 120\n", {1, 2}, {"--level", "level.txt"});
+    ASSERT_TRUE(AppearsSoon(folder / "shots" / "frame-1.png"));
+    fs::remove(folder / "level.txt");
+    File("level.txt", StandingLevel("sky.png"));
+    EXPECT_TRUE(Soon([&] { return ShowsStartMessage(Shot(2)); }));  // once its snapshot is whole
+    kill(game, SIGKILL);
+    Finish(game);
+    EXPECT_EQ(ReadText(folder / "stdout.txt"),
+              "level.txt:1:1: error: the level file cannot be opened: it is not a regular file\n");
+    EXPECT_TRUE(ShowsMessage(Shot(1), "level.txt:1:1: error"));
 }
 
 // The file changes while the level is played: the level is built again from

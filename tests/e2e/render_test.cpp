@@ -80,6 +80,17 @@ TEST_F(Render, RouteDrawsTheSolversWinningPath) {
     EXPECT_EQ(Packed(route.At(12, 12)), Packed(Expected(12, 12)));
 }
 
+// A level that cannot be won (its goal made sky) is drawn all the same, without a route.
+TEST_F(Render, RouteOfALevelThatCannotBeWonIsLeftOut) {
+    std::string text = ReadText(folder / "level.txt");
+    File("level.txt", text.replace(text.find("0 0 2"), 5, "0 0 0"));
+    ASSERT_EQ(RunWithoutDisplay({"--render", "level.txt", "plain.png"}).exitStatus, 0);
+    const RunResult result = RunWithoutDisplay({"--render", "level.txt", "route.png", "--route"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "platformer: no win found for level.txt, so the picture has no route\n");
+    EXPECT_EQ(ReadText(folder / "route.png"), ReadText(folder / "plain.png"));
+}
+
 struct BadRender {
     const char* name;
     std::vector<std::string> arguments;

@@ -34,6 +34,8 @@ struct LevelTestAccess {
     const GridCell& Cell(int column, int row) const { return level.grid[column][row]; }
     TileType& Tile(int index) const { return level.tiles[index]; }
     char LastKey() const { return level.lastKey; }
+    const LevelPictures& Pictures() const { return level.pictures; }
+    const image* Player() const { return level.player.get(); }
     Level& level;
 };
 

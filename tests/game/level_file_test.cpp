@@ -136,11 +136,11 @@ TEST_F(GameTest, PicturesLoadByTheirEnding) {
     TileType& lower = access.Tile(0);
     TileType& upper = access.Tile(1);
     TileType& mixed = access.Tile(2);
-    EXPECT_TRUE(lower.picture.IsLoaded());
-    EXPECT_EQ(lower.picture.Kind(), PNG);
-    EXPECT_TRUE(upper.picture.IsLoaded());
-    EXPECT_EQ(upper.picture.Kind(), PNG);
-    EXPECT_FALSE(mixed.picture.IsLoaded());
+    EXPECT_TRUE(lower.picture->IsLoaded());
+    EXPECT_EQ(lower.picture->Kind(), PNG);
+    EXPECT_TRUE(upper.picture->IsLoaded());
+    EXPECT_EQ(upper.picture->Kind(), PNG);
+    EXPECT_FALSE(mixed.picture->IsLoaded());
     EXPECT_EQ(mixed.letter, 'W');
     const std::vector<std::string> log = LogLines();
     EXPECT_NE(std::find(log.begin(), log.end(), "USER: Tried to load unsupported image type!"), log.end());
