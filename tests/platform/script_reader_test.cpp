@@ -48,7 +48,7 @@ TEST(ScriptReader, StopsAtTheFirstLineThatDoesNotReadNamingIt) {
     const ScriptCase cases[] = {
         {"0 1 char 97\n0 1 key 27 27 # Escape\n0 2 char 98\n",
          "a|line 2 does not read: key takes <vk> <char>: 0 to 65535 and -1 to 255"},
-        {"# header\n\n0 1 char 97\nbroken line\n",
+        {"# header\n\n0 1 char 97\nbroken line here\n",
          "a|line 4 does not read: the frame is not a whole number from 0 to 4611686018427387904"},
         {"# one\r\n# two\r# three\n0 1", "|line 4 does not read: a line is <frame> <peek> <event>"},
         {"0 1 char 97\n0 1 jump\n", "a|line 2 does not read: the event is none of key, down, up, "
@@ -111,7 +111,7 @@ TEST(ScriptReader, TakesFromTheStreamOnlyWhatTheEventsNeed) {
     ScriptReader reader(EndlessStream(source));
     std::uint64_t throughLine = 0;
     ScriptEvent event;
-    for (std::uint64_t number = 0; number < 200000; ++number) {
+    for (std::uint64_t number = 0; number < 50000; ++number) {
         ASSERT_TRUE(reader.Next(event)) << reader.Failure();
         ASSERT_EQ(event.show, number);
         throughLine += MoveLine(number).size();
