@@ -153,6 +153,28 @@ const char* EventProblem(const std::string& name) {
     return "the event is none of key, down, up, char, move, click, press, release and close";
 }
 
+bool IsBlankOrComment(const std::string& line) {
+    std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
+    return first == std::string::npos || line[first] == '#';
+}
+
+Words SplitWords(const std::string& line) {
+    std::istringstream stream(line);
+    Words words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+// The line's frame and peek; null when they read, else why not.
+const char* ReadPoint(const Words& words, long long& show, long long& peek) {
+    if (words.size() < 3) return "a line is <frame> <peek> <event>";
+    if (!ReadNumber(words[0], 0, kLargestCount, show))
+        return "the frame is not a whole number from 0 to 4611686018427387904";
+    if (!ReadNumber(words[1], 0, kLargestCount, peek))
+        return "the peek is not a whole number from 0 to 4611686018427387904";
+    return nullptr;
+}
+
 const char* ButtonLine(MessageKind kind) {
     switch (kind) {
         case MessageKind::LeftDown: return "press left";
@@ -166,16 +188,10 @@ const char* ButtonLine(MessageKind kind) {
 }  // namespace
 
 const char* ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& out) {
-    std::istringstream stream(line);
-    Words words;
-    for (std::string word; stream >> word;) words.push_back(word);
-    if (words.empty() || words[0][0] == '#') return nullptr;
+    if (IsBlankOrComment(line)) return nullptr;
+    Words words = SplitWords(line);
     long long show = 0, peek = 0;
-    if (words.size() < 3) return "a line is <frame> <peek> <event>";
-    if (!ReadNumber(words[0], 0, kLargestCount, show))
-        return "the frame is not a whole number from 0 to 4611686018427387904";
-    if (!ReadNumber(words[1], 0, kLargestCount, peek))
-        return "the peek is not a whole number from 0 to 4611686018427387904";
+    if (const char* problem = ReadPoint(words, show, peek)) return problem;
     std::vector<Message> messages;
     Words eventWords(words.begin() + 2, words.end());
     if (!ReadEvent(eventWords, messages)) return EventProblem(eventWords[0]);
