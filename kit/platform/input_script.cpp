@@ -1,7 +1,8 @@
 // Recording and replaying input scripts: LUMEN_RECORD=file writes every input
 // message as it enters the queue, at the program's frame clock; LUMEN_REPLAY=file
 // enters a script's messages at exactly those points instead of the desktop's
-// input (a close request from the desktop still counts).
+// input (a close request from the desktop still counts). Here the settings are
+// read, the files opened and the recording written; replay.cpp plays a replay.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
