@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,9 @@ struct ScriptEvent {
     Message message;
 };
 
-// Reads one line; appends its events (none for a comment, blank or malformed line).
-void ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& out);
-// Reads a whole script, events in order of their points, file order among equals.
-std::vector<ScriptEvent> ParseScript(const std::string& text);
+// Reads one line: appends its events (none for a comment or a blank line) and
+// returns null, or returns why the line does not read.
+const char* ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& out);
 // The line that records one event.
 std::string FormatScriptEvent(const ScriptEvent& event);
 // The comment that opens a recorded file and describes the format.
@@ -30,14 +30,17 @@ extern const char* const kScriptHeader;
 
 // Reads the environment once; later calls do nothing.
 void Start();
+// Replays the script read from the stream (see replay.cpp).
+void StartReplay(std::FILE* script);
 // True when a replay supplies the input.
 bool Replaying();
 // True when a replay has delivered its last message.
 bool ReplayFinished();
 // The show the next scripted message is keyed to (the current one when none is left).
 std::uint64_t NextScriptedShow();
-// Enters every scripted message due at the current peek.
-void DeliverDue();
+// At every peek of a replay: enters the scripted messages due, and ends a
+// replay that has gone on too long without input.
+void AttendReplay();
 // Writes a message entering the queue to the recording, if there is one.
 void Record(const Message& message);
 

@@ -82,7 +82,7 @@ void WakeBy(std::int64_t deadline) { wakeDeadline = std::min(wakeDeadline, deadl
 // A waiting program has just been given its chance to take the desktop's
 // events in the wait; otherwise the desktop is asked when due.
 bool AttendPeek(Window* window, Message& out) {
-    if (timing.replayPending) script::DeliverDue();
+    if (timing.replayRunning) script::AttendReplay();
     if (TakeMessageOf(window, out)) return Took(out);
     bool waited = false;
     if (timing.Waiting()) {

@@ -35,8 +35,10 @@
 // they pump again) and every scripted message was delivered, the replay is
 // used up: status 3. When it waits and the next scripted message is keyed to
 // a later frame, which cannot come without input, it ends at once, status 3,
-// naming both frames on standard error. Both are counted, not timed, so a
-// replay ends at the same point on a loaded machine as on a quiet one.
+// naming both frames on standard error. A program that does not wait is
+// ended too, by bounds of the replay's own (replay.cpp): every peek of a
+// replay attends to it. All are counted, not timed, so a replay ends at the
+// same point on a loaded machine as on a quiet one.
 #pragma once
 
 #include <atomic>
@@ -66,13 +68,13 @@ struct PumpTiming {
     std::uint32_t quietPeeks = 0;
     // Some window's screen was drawn on since it was last presented.
     bool screensDirty = false;
-    // A replay still has scripted messages to deliver.
-    bool replayPending = false;
+    // A replay runs: every peek attends to it.
+    bool replayRunning = false;
 
     // True when the peek just started needs nothing done: the pump's fast path.
     bool QuietPeek() {
         ++peeksSinceShow;
-        return ++quietPeeks < kQuietPeeksOfAWait && !replayPending &&
+        return ++quietPeeks < kQuietPeeksOfAWait && !replayRunning &&
                !desktopDue.load(std::memory_order_relaxed);
     }
     bool Waiting() const { return quietPeeks >= kQuietPeeksOfAWait; }

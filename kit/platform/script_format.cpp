@@ -19,9 +19,8 @@
 //
 // <vk> is a virtual-key number (27 Escape, 33 to 40 navigation, 112 to 123 F1
 // to F12, 65 to 90 letters, 32 space, ...). Positions are pixels in the drawing
-// area, -32768 to 65535. Lines starting with # and blank lines are skipped, and
-// so is every line that does not read as above.
-#include <algorithm>
+// area, -32768 to 65535. Lines starting with # and blank lines are skipped;
+// any other line that does not read as above is an error.
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -43,7 +42,8 @@ bool ReadNumber(const std::string& token, long long least, long long most, long 
     errno = 0;
     char* end = nullptr;
     long long number = std::strtoll(token.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || number < least || number > most) return false;
+    bool whole = end == token.c_str() + token.size();  // a zero byte ends strtoll early
+    if (errno != 0 || !whole || number < least || number > most) return false;
     value = number;
     return true;
 }
@@ -129,6 +129,52 @@ bool ReadEvent(const Words& words, std::vector<Message>& out) {
     return ReadKeyEvent(words, out) || ReadButtonEvent(words, out);
 }
 
+struct EventUsage {
+    const char* name;
+    const char* usage;
+};
+
+const EventUsage kEventUsages[] = {
+    {"key", "key takes <vk> <char>: 0 to 65535 and -1 to 255"},
+    {"down", "down takes <vk> <char>: 0 to 65535 and -1 to 255"},
+    {"up", "up takes <vk>: 0 to 65535"},
+    {"char", "char takes <code>: 0 to 255"},
+    {"move", "move takes <x> <y>: -32768 to 65535 each"},
+    {"click", "click takes left or right, then <x> <y>: -32768 to 65535 each"},
+    {"press", "press takes left or right, then <x> <y>: -32768 to 65535 each"},
+    {"release", "release takes left or right, then <x> <y>: -32768 to 65535 each"},
+    {"close", "close takes nothing after it"},
+};
+
+// Why an event's words do not read: what its name takes, or that it names no event.
+const char* EventProblem(const std::string& name) {
+    for (const EventUsage& event : kEventUsages)
+        if (name == event.name) return event.usage;
+    return "the event is none of key, down, up, char, move, click, press, release and close";
+}
+
+bool IsBlankOrComment(const std::string& line) {
+    std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
+    return first == std::string::npos || line[first] == '#';
+}
+
+Words SplitWords(const std::string& line) {
+    std::istringstream stream(line);
+    Words words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+// The line's frame and peek; null when they read, else why not.
+const char* ReadPoint(const Words& words, long long& show, long long& peek) {
+    if (words.size() < 3) return "a line is <frame> <peek> <event>";
+    if (!ReadNumber(words[0], 0, kLargestCount, show))
+        return "the frame is not a whole number from 0 to 4611686018427387904";
+    if (!ReadNumber(words[1], 0, kLargestCount, peek))
+        return "the peek is not a whole number from 0 to 4611686018427387904";
+    return nullptr;
+}
+
 const char* ButtonLine(MessageKind kind) {
     switch (kind) {
         case MessageKind::LeftDown: return "press left";
@@ -141,28 +187,17 @@ const char* ButtonLine(MessageKind kind) {
 
 }  // namespace
 
-void ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& out) {
-    std::istringstream stream(line);
-    Words words;
-    for (std::string word; stream >> word;) words.push_back(word);
+const char* ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& out) {
+    if (IsBlankOrComment(line)) return nullptr;
+    Words words = SplitWords(line);
     long long show = 0, peek = 0;
-    if (words.size() < 3 || words[0][0] == '#' || !ReadNumber(words[0], 0, kLargestCount, show) ||
-        !ReadNumber(words[1], 0, kLargestCount, peek))
-        return;
+    if (const char* problem = ReadPoint(words, show, peek)) return problem;
     std::vector<Message> messages;
-    if (!ReadEvent(Words(words.begin() + 2, words.end()), messages)) return;
+    Words eventWords(words.begin() + 2, words.end());
+    if (!ReadEvent(eventWords, messages)) return EventProblem(eventWords[0]);
     for (const Message& message : messages)
         out.push_back(ScriptEvent{std::uint64_t(show), std::uint64_t(peek), message});
-}
-
-std::vector<ScriptEvent> ParseScript(const std::string& text) {
-    std::vector<ScriptEvent> events;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) ParseScriptLine(line, events);
-    std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) {
-        return a.show != b.show ? a.show < b.show : a.peek < b.peek;
-    });
-    return events;
+    return nullptr;
 }
 
 std::string FormatScriptEvent(const ScriptEvent& event) {

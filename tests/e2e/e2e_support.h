@@ -265,6 +265,11 @@ protected:
         return Spawn(settings, arguments);
     }
 
+    // Runs the game headless replaying the file at the path, whatever it is.
+    RunResult RunReplaying(const fs::path& path) {
+        return Finish(Spawn({"SDL_VIDEODRIVER=dummy", "LUMEN_REPLAY=" + path.string()}, {}));
+    }
+
     // Runs the program with the arguments and no display at all: no video
     // driver chosen, no X or Wayland display.
     RunResult RunWithoutDisplay(const std::vector<std::string>& arguments) {

@@ -97,9 +97,11 @@ const std::vector<std::string> kOpen = {
 
 TEST_F(Feel, HeldWalkAndJumpClimbAThreeTileStep) {
     OnlyLevel(kStep);
-    const std::string script = "1 2 char 32\n" + Held(kRight, 'l', 2, kStepWon) +
-                               Down(20, 1, kSpace, ' ') + Up(22, 1, kSpace) + Down(kStepWon, 2, 13, 13) +
-                               EscapeOn(kStepWon + 2) + kNever;
+    // In order of their points, as a replay reads them: the blank after the
+    // repeat of its frame, its release after the next.
+    const std::string script = "1 2 char 32\n" + Held(kRight, 'l', 2, 22) + Down(20, 1, kSpace, ' ') +
+                               Held(kRight, 'l', 22, 24) + Up(22, 1, kSpace) + Held(kRight, 'l', 24, kStepWon) +
+                               Down(kStepWon, 2, 13, 13) + EscapeOn(kStepWon + 2) + kNever;
     const e2e::RunResult run = Run(script, {kStepWon - 1, kStepWon});
     EXPECT_FALSE(e2e::IsMessageScreen(Shot(kStepWon - 1)));
     EXPECT_TRUE(e2e::ShowsMessage(Shot(kStepWon), "You Won!", kWonNote));

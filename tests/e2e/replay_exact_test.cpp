@@ -1,8 +1,11 @@
 // Replays end at the same point every time, on a quiet or a loaded machine:
 // the script whose last event is Escape quits after picture 12 with status 0
 // in every one of 200 runs, half of them beside a busy process. The frames
-// shown are read from the timing log.
+// shown are read from the timing log. And every replay ends, whatever its
+// script: a line that does not read, a script used up while the game plays,
+// an event the game never reaches, a file that is not a regular one.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +75,61 @@ TEST_F(ReplayExact, EscapeScriptQuitsAfterPicture12InEveryRun) {
     if (busy > 0) EndBusyProcess(busy);
     unsetenv("LUMEN_TIMING_LOG");
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(ReplayExact, LineWithTextAfterItsEventEndsTheReplayNamingIt) {
+    PlainLevel();
+    const e2e::RunResult result = Run("1 2 key 13 13\n# then quit\n5 1 key 27 27 # Escape\n");
+    EXPECT_EQ(result.exitStatus, 3);
+    EXPECT_NE(result.err.find("Lumenkit: replay line 3 does not read: key takes <vk> <char>"),
+              std::string::npos)
+        << result.err;
+}
+
+// The last event dismisses the start message at show 1; the game then plays
+// on its own, and the replay ends 600 shows later.
+TEST_F(ReplayExact, ScriptUsedUpWhileTheGamePlaysEndsIt) {
+    PlainLevel();
+    const e2e::RunResult result = Run("1 2 key 13 13\n", {601, 602});
+    EXPECT_EQ(result.exitStatus, 3);
+    EXPECT_NE(result.err.find("Lumenkit: replay finished: the program showed 600 frames after the last event"),
+              std::string::npos)
+        << result.err;
+    EXPECT_TRUE(Shot(601).Exists());
+    EXPECT_FALSE(Shot(602).Exists());
+}
+
+TEST_F(ReplayExact, EventKeyedToAnAbsurdPeekOfTheStartMessageEndsTheReplay) {
+    PlainLevel();
+    const e2e::RunResult result = Run("1 2000000000 key 13 13\n");
+    EXPECT_EQ(result.exitStatus, 3);
+    EXPECT_NE(result.err.find("Lumenkit: replay out of step: the program peeked 2000000 times in frame 1 "
+                              "without input, and the next scripted event is keyed to frame 1, peek 2000000000"),
+              std::string::npos)
+        << result.err;
+}
+
+struct RefusedReplay {
+    const char* path;  // relative to the run's folder, or absolute
+    const char* reason;
+};
+
+// Each is refused as a missing file is, at once: none is read or waited on.
+TEST_F(ReplayExact, ReplaysAreReadOnlyFromRegularFiles) {
+    PlainLevel();
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    e2e::fs::create_directory(folder / "folder");
+    const RefusedReplay cases[] = {{"/dev/zero", "not a regular file"},
+                                   {"fifo", "not a regular file"},
+                                   {"folder", "not a regular file"},
+                                   {"missing.txt", "No such file or directory"}};
+    for (const RefusedReplay& c : cases) {
+        const e2e::fs::path path = folder / c.path;
+        const e2e::RunResult result = RunReplaying(path);
+        EXPECT_EQ(result.exitStatus, 1) << c.path;
+        EXPECT_EQ(result.err, "Lumenkit: LUMEN_REPLAY: cannot use the file \"" + path.string() + "\": " +
+                                  c.reason + "\n");
+    }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,7 +44,7 @@ TEST(ScriptFormat, ReadsEveryKindOfEvent) {
     };
     for (const GoodLine& c : cases) {
         std::vector<ScriptEvent> events;
-        plat::script::ParseScriptLine(c.line, events);
+        EXPECT_EQ(plat::script::ParseScriptLine(c.line, events), nullptr) << c.line;
         ASSERT_EQ(events.size(), c.kinds.size()) << c.line;
         for (std::size_t i = 0; i < events.size(); ++i) {
             const plat::Message& m = events[i].message;
@@ -62,28 +61,67 @@ TEST(ScriptFormat, ReadsEveryKindOfEvent) {
     EXPECT_EQ(events[0].peek, 7u);
 }
 
-TEST(ScriptFormat, SkipsMalformedLines) {
-    const char* const lines[] = {
-        "", "   ", "# 0 1 key 27 27", "0 1", "0 key 27 27", "x 1 key 27 27", "0 1 key",
-        "0 1 key 27", "0 1 key 27 27 9", "0 1 key 27 256", "0 1 key 27 -2", "0 1 key -1 0",
-        "0 1 key 70000 0", "0 1 key 2.5 0", "0 1 key 0x1B 27", "-1 1 close", "0 -1 close",
-        "99999999999999999999 1 close", "0 1 close now", "0 1 char 256", "0 1 char",
-        "0 1 up", "0 1 move 5", "0 1 move 5 70000", "0 1 click middle 1 2", "0 1 click left 1",
-        "0 1 press left 1 2 3", "0 1 jump", "0 1 KEY 27 27", "\x01\xff\xfe",
-    };
-    for (const char* line : lines) {
+TEST(ScriptFormat, CommentsAndBlankLinesReadAsNoEvents) {
+    for (const char* line : {"", "   ", "\t\r", "# 0 1 key 27 27", "  #comment"}) {
         std::vector<ScriptEvent> events;
-        plat::script::ParseScriptLine(line, events);
+        EXPECT_EQ(plat::script::ParseScriptLine(line, events), nullptr) << line;
         EXPECT_TRUE(events.empty()) << line;
     }
 }
 
-TEST(ScriptFormat, WholeScriptIsOrderedByPointKeepingFileOrderAmongEquals) {
-    std::vector<ScriptEvent> events = plat::script::ParseScript(
-        "# header\n2 1 char 98\r\n0 5 char 97\nbroken line\n2 1 char 99\n1 9 char 100");
-    std::string order;
-    for (const ScriptEvent& e : events) order += char(e.message.code);
-    EXPECT_EQ(order, "adbc");
+struct BadLine {
+    std::string line;
+    const char* problem;
+};
+
+TEST(ScriptFormat, LinesThatDoNotReadSayWhy) {
+    const char* const kFrame = "the frame is not a whole number from 0 to 4611686018427387904";
+    const char* const kPeek = "the peek is not a whole number from 0 to 4611686018427387904";
+    const char* const kKey = "key takes <vk> <char>: 0 to 65535 and -1 to 255";
+    const char* const kClick = "click takes left or right, then <x> <y>: -32768 to 65535 each";
+    const char* const kMove = "move takes <x> <y>: -32768 to 65535 each";
+    const char* const kNone =
+        "the event is none of key, down, up, char, move, click, press, release and close";
+    const BadLine cases[] = {
+        {"0 1", "a line is <frame> <peek> <event>"},
+        {"0 key 27 27", kPeek},
+        {"x 1 key 27 27", kFrame},
+        {"-1 1 close", kFrame},
+        {"0 -1 close", kPeek},
+        {"99999999999999999999 1 close", kFrame},
+        {"4611686018427387905 1 close", kFrame},
+        {std::string("0\0 1 close", 10), kFrame},
+        {"0 1 key", kKey},
+        {"0 1 key 27", kKey},
+        {"0 1 key 27 27 9", kKey},
+        {"0 1 key 27 27 # Escape", kKey},
+        {"0 1 key 27 256", kKey},
+        {"0 1 key 27 -2", kKey},
+        {"0 1 key -1 0", kKey},
+        {"0 1 key 70000 0", kKey},
+        {"0 1 key 2.5 0", kKey},
+        {"0 1 key 0x1B 27", kKey},
+        {"0 1 down 65", "down takes <vk> <char>: 0 to 65535 and -1 to 255"},
+        {"0 1 up", "up takes <vk>: 0 to 65535"},
+        {"0 1 char 256", "char takes <code>: 0 to 255"},
+        {"0 1 char", "char takes <code>: 0 to 255"},
+        {"0 1 move 5", kMove},
+        {"0 1 move 5 70000", kMove},
+        {"0 1 click middle 1 2", kClick},
+        {"0 1 click left 1", kClick},
+        {"0 1 press left 1 2 3", "press takes left or right, then <x> <y>: -32768 to 65535 each"},
+        {"0 1 release", "release takes left or right, then <x> <y>: -32768 to 65535 each"},
+        {"0 1 close now", "close takes nothing after it"},
+        {"0 1 jump", kNone},
+        {"0 1 KEY 27 27", kNone},
+        {"0 1 \x01\xff\xfe", kNone},
+    };
+    for (const BadLine& c : cases) {
+        std::vector<ScriptEvent> events;
+        const char* problem = plat::script::ParseScriptLine(c.line, events);
+        EXPECT_STREQ(problem, c.problem) << c.line;
+        EXPECT_TRUE(events.empty()) << c.line;
+    }
 }
 
 TEST(ScriptFormat, WrittenLinesReadBackAsTheSameMessages) {
@@ -92,7 +130,7 @@ TEST(ScriptFormat, WrittenLinesReadBackAsTheSameMessages) {
                                  "1 1 press right 5 6", "1 1 release right 7 8", "9 9 close"};
     for (const char* line : lines) {
         std::vector<ScriptEvent> events;
-        plat::script::ParseScriptLine(line, events);
+        EXPECT_EQ(plat::script::ParseScriptLine(line, events), nullptr) << line;
         ASSERT_EQ(events.size(), 1u) << line;
         EXPECT_EQ(plat::script::FormatScriptEvent(events[0]), line);
     }
@@ -178,8 +216,7 @@ TEST(ScriptDeathTest, FramesThatDrawAreNeverFoundIdle) {
             RegisterTestClass();
             plat::WindowHandle w = plat::CreateWindow(kClassName, "", 0, 0, 50, 50);
             plat::Surface* screen = plat::GetWindowSurface(w);
-            auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
-            while (std::chrono::steady_clock::now() < end) {
+            for (int frame = 0; frame < 500; ++frame) {
                 plat::Message m;
                 plat::PeekMessage(w, m);  // the frame's key poll
                 plat::PeekMessage(w, m);  // the pump of its first drawing call
@@ -197,7 +234,7 @@ TEST(ScriptDeathTest, HandWrittenScriptDrivesTheProgramThenEndsIt) {
     std::string folder = SharedFolder("hand");
     ASSERT_FALSE(folder.empty());
     std::string script = folder + "/input.txt";
-    std::ofstream(script) << "# pressing j\n2 3 key 74 106\nnot an event\n5 1 click right 7 8\n";
+    std::ofstream(script) << "# pressing j\n2 3 key 74 106\n\n5 1 click right 7 8\n";
     EXPECT_EXIT(
         {
             setenv("LUMEN_REPLAY", script.c_str(), 1);
@@ -226,6 +263,80 @@ TEST(ScriptDeathTest, ReplayOutOfStepEndsAtTheWaitNamingTheFrames) {
         ::testing::ExitedWithCode(3),
         "the program waits for input at frame 6, but the next scripted event is keyed to frame 20");
     EXPECT_EQ(ReadFile(folder + "/replayed.log"), "2 2 0 74 0 106\n2 3 2 106 0 -1\n2 4 1 74 0 -1\n");
+    std::filesystem::remove_all(folder);
+}
+
+// Draws and shows frames for ever, peeking once a frame, and logs the number
+// of each frame shown.
+[[noreturn]] void RunEndlessFrames(const std::string& folder) {
+    RegisterTestClass();
+    plat::WindowHandle w = plat::CreateWindow(kClassName, "", 0, 0, 50, 50);
+    plat::Surface* screen = plat::GetWindowSurface(w);
+    std::ofstream log(folder + "/frames.log");
+    for (int frame = 1;; ++frame) {
+        plat::Message m;
+        plat::PeekMessage(w, m);
+        plat::DrawRectangle(screen, 0, 0, 10, 10);
+        plat::ShowNow(w);
+        log << frame << std::endl;
+    }
+}
+
+// Peeks for ever: drawing between peeks when `drawing`, else waiting for input.
+[[noreturn]] void RunEndlessPeeks(bool drawing) {
+    RegisterTestClass();
+    plat::WindowHandle w = plat::CreateWindow(kClassName, "", 0, 0, 50, 50);
+    plat::Surface* screen = plat::GetWindowSurface(w);
+    for (;;) {
+        plat::Message m;
+        plat::PeekMessage(w, m);
+        if (drawing) plat::DrawRectangle(screen, 0, 0, 1, 1);
+    }
+}
+
+[[noreturn]] void RunFramesThenWait(const std::string& folder) { RunFramedProgram(false, folder + "/replayed.log"); }
+[[noreturn]] void RunEndlessDrawing(const std::string&) { RunEndlessPeeks(true); }
+[[noreturn]] void RunEndlessWait(const std::string&) { RunEndlessPeeks(false); }
+
+struct ReplayEnd {
+    const char* script;
+    void (*program)(const std::string& folder);
+    const char* message;
+};
+
+// However long the program would go on, the replay ends it: at a line that
+// does not read; 600 shows or 2,000,000 peeks after the last event; 2,000,000
+// peeks into a frame without reaching the event keyed to it.
+TEST(ScriptDeathTest, ReplaysEndWhatTheScriptAsks) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ReplayEnd cases[] = {
+        {"2 3 key 74 106\n\n3 1 key 27 27 # Escape\n", RunFramesThenWait,
+         "Lumenkit: replay line 3 does not read: key takes <vk> <char>: 0 to 65535 and -1 to 255"},
+        {"1 1 key 74 106\n", RunEndlessFrames,
+         "Lumenkit: replay finished: the program showed 600 frames after the last event"},
+        {"0 1 move 1 1\n", RunEndlessDrawing,
+         "Lumenkit: replay finished: the program peeked 2000000 times after the last event"},
+        {"0 2000000000 key 74 106\n", RunEndlessWait,
+         "Lumenkit: replay out of step: the program peeked 2000000 times in frame 0 without input, "
+         "and the next scripted event is keyed to frame 0, peek 2000000000"},
+    };
+    std::string folder = SharedFolder("ends");
+    ASSERT_FALSE(folder.empty());
+    std::string script = folder + "/input.txt";
+    for (const ReplayEnd& c : cases) {
+        std::ofstream(script) << c.script;
+        EXPECT_EXIT(
+            {
+                setenv("LUMEN_REPLAY", script.c_str(), 1);
+                c.program(folder);
+            },
+            ::testing::ExitedWithCode(3), c.message)
+            << c.script;
+    }
+    // The last event entered at the first peek after show 1; the replay ended
+    // at the first peek after show 601.
+    std::string frames = ReadFile(folder + "/frames.log");
+    EXPECT_EQ(frames.substr(frames.rfind('\n', frames.size() - 2) + 1), "601\n");
     std::filesystem::remove_all(folder);
 }
 
