@@ -14,7 +14,11 @@ void StartDisplay();
 // True when running without a display: nothing is presented or paced.
 bool Headless();
 // Makes the hidden desktop window for a new record, titled; false when refused.
-bool OpenDesktopWindow(Window& window, const char* title, int x, int y);
+// It has the drawing area's size and the position asked for, unless `scaling`
+// (whole-number scaling, SetWholeNumberScaling) or LUMEN_SCALE makes it larger.
+bool OpenDesktopWindow(Window& window, const char* title, int x, int y, bool scaling);
+// Sizes a live window's desktop window again when the scaling setting changes.
+void ScaleDesktopWindow(Window* window, bool scaling);
 void ShowDesktopWindow(Window* window);
 void SetDesktopTitle(Window* window, const char* title);
 // Closes the desktop window of a window being destroyed.

@@ -98,6 +98,13 @@ inline constexpr int kDefaultPosition = -2147483647 - 1;
 WindowHandle CreateWindow(const char* className, const char* title, int x, int y,
                           int outerWidth, int outerHeight);
 void ShowWindow(WindowHandle window);
+// Whole-number scaling for the whole program (off at first): off, a desktop
+// window has exactly its drawing area's size and the position asked for, and
+// shows the picture unscaled; on, it opens at the largest whole-number
+// multiple that fits the desktop, kept on it, and the picture is shown at the
+// largest whole scale that fits the window. LUMEN_SCALE fixes the scale either
+// way. Live windows are sized again. Returns the previous setting.
+bool SetWholeNumberScaling(bool on);
 bool SetWindowText(WindowHandle window, const char* text);
 // Sends Destroy to the window's procedure before returning; false for null.
 bool DestroyWindow(WindowHandle window);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "kit/platform/display.h"
 #include "kit/platform/message_queue.h"
@@ -21,6 +22,9 @@ constexpr int kEdgeHeight = 2;
 constexpr int kCaptionHeight = 23;
 // Larger drawing areas are refused rather than risking an allocation failure.
 constexpr int kLargestSide = 8192;
+
+// Whole-number scaling of the desktop windows, for the whole program.
+bool wholeNumberScaling = false;
 
 struct ClassRecord {
     WindowProcedure procedure;
@@ -111,11 +115,19 @@ WindowHandle CreateWindow(const char* className, const char* title, int x, int y
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    if (!OpenDesktopWindow(*window, title, x, y)) return nullptr;
+    if (!OpenDesktopWindow(*window, title, x, y, wholeNumberScaling)) return nullptr;
     window->procedure = windowClass->procedure;
     LiveWindows().push_back(window.get());
     StartDesktopTimer();
     return window.release();
+}
+
+// Live windows are sized again only when the setting changes.
+bool SetWholeNumberScaling(bool on) {
+    bool previous = std::exchange(wholeNumberScaling, on);
+    if (on != previous)
+        for (Window* window : LiveWindows()) ScaleDesktopWindow(window, on);
+    return previous;
 }
 
 void ShowWindow(WindowHandle handle) {

@@ -102,6 +102,9 @@ window::~window() {
     // The members then release the click queue and the key queue, in that order.
 }
 
+// Process-wide; does not pump, as no window need exist yet.
+bool window::SetScaling(bool on) { return plat::SetWholeNumberScaling(on); }
+
 // Handles at most one pending message of this window; never waits for one.
 void window::PumpOneMessage() {
     if (plat::PeekMessage(hwndWindow, pumped)) HandleMessage(pumped);

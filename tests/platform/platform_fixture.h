@@ -56,8 +56,12 @@ protected:
     }
 
     plat::WindowHandle Open(int width = 120, int height = 90) {
-        plat::WindowHandle window = plat::CreateWindow(kClassName, "test", plat::kDefaultPosition,
-                                                       0, OuterWidth(width), OuterHeight(height));
+        return OpenAt(width, height, plat::kDefaultPosition, 0);
+    }
+    // A window whose drawing area is width by height at (x, y).
+    plat::WindowHandle OpenAt(int width, int height, int x, int y) {
+        plat::WindowHandle window = plat::CreateWindow(kClassName, "test", x, y, OuterWidth(width),
+                                                       OuterHeight(height));
         windows.push_back(window);
         return window;
     }

@@ -1,6 +1,6 @@
-// Scaled windows, headless: the desktop window's pixels by both presentation
-// paths, mouse positions mapped back to the drawing area, and the fullscreen
-// keys kept from the program.
+// Scaled and unscaled windows, headless: their sizes and places, the desktop
+// window's pixels by both presentation paths, mouse positions mapped back to
+// the drawing area, and the fullscreen keys kept from the program.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -22,6 +22,19 @@ protected:
         unsetenv("LUMEN_SCALE");
         unsetenv("LUMEN_PRESENT");
         return window;
+    }
+    void TearDown() override {
+        PlatformTest::TearDown();
+        plat::SetWholeNumberScaling(false);
+    }
+    static void ExpectPlaced(plat::WindowHandle window, int x, int y, int width, int height) {
+        int placedX = 0, placedY = 0, placedWidth = 0, placedHeight = 0;
+        SDL_GetWindowPosition(Desktop(window), &placedX, &placedY);
+        SDL_GetWindowSize(Desktop(window), &placedWidth, &placedHeight);
+        EXPECT_EQ(placedX, x);
+        EXPECT_EQ(placedY, y);
+        EXPECT_EQ(placedWidth, width);
+        EXPECT_EQ(placedHeight, height);
     }
     static SDL_Window* Desktop(plat::WindowHandle window) {
         return SDL_GetWindowFromID(plat::testing::DesktopWindowId(window));
@@ -78,12 +91,43 @@ TEST_F(ScaledWindowTest, BothPathsShowEveryPixelAsAWholeSquareCentredOnBlack) {
     }
 }
 
-TEST_F(ScaledWindowTest, WithoutLumenScaleHeadlessWindowsOpenAtTheirOwnSize) {
-    plat::WindowHandle window = Open(640, 480);
-    int width = 0, height = 0;
-    SDL_GetWindowSize(Desktop(window), &width, &height);
-    EXPECT_EQ(width, 640);
-    EXPECT_EQ(height, 480);
+TEST_F(ScaledWindowTest, UnscaledWindowsOpenExactlyAsAskedAndShowThePictureUnscaled) {
+    plat::WindowHandle window = OpenAt(640, 480, 30, 40);
+    SDL_Window* desktopWindow = Desktop(window);
+    ExpectPlaced(window, 30, 40, 640, 480);
+    EXPECT_FALSE(SDL_GetWindowFlags(desktopWindow) & SDL_WINDOW_RESIZABLE);
+    plat::ShowWindow(window);
+    DrawPattern(window);
+    SDL_SetWindowSize(desktopWindow, 1400, 1000);
+    desktop::Deliver();
+    ExpectScaledPicture(plat::testing::DesktopPixels(window), 1, 380, 260);
+}
+
+// The dummy display is 1024 by 768: a 120 by 90 window scales 8 times.
+TEST_F(ScaledWindowTest, ScalingSizesNewWindowsAndOpenOnesAgainOnlyWhenItChanges) {
+    plat::WindowHandle before = OpenAt(120, 90, 500, 300);
+    EXPECT_FALSE(plat::SetWholeNumberScaling(true));
+    ExpectPlaced(before, 64, 48, 960, 720);  // moved as far as it must to stay on the display
+    plat::WindowHandle after = OpenAt(120, 90, 10, 30);
+    ExpectPlaced(after, 10, 30, 960, 720);
+    SDL_SetWindowSize(Desktop(after), 1000, 740);
+    EXPECT_TRUE(plat::SetWholeNumberScaling(true));
+    ExpectPlaced(after, 10, 30, 1000, 740);  // the person's size is kept
+    EXPECT_TRUE(plat::SetWholeNumberScaling(false));
+    ExpectPlaced(before, 64, 48, 120, 90);
+    ExpectPlaced(after, 10, 30, 120, 90);
+    EXPECT_FALSE(plat::SetWholeNumberScaling(false));
+}
+
+TEST_F(ScaledWindowTest, ScaledWindowsShowThePictureAtTheLargestScaleThatFits) {
+    plat::SetWholeNumberScaling(true);
+    plat::WindowHandle window = OpenAt(640, 480, 0, 0);
+    EXPECT_TRUE(SDL_GetWindowFlags(Desktop(window)) & SDL_WINDOW_RESIZABLE);
+    plat::ShowWindow(window);
+    DrawPattern(window);
+    SDL_SetWindowSize(Desktop(window), 1400, 1000);
+    desktop::Deliver();
+    ExpectScaledPicture(plat::testing::DesktopPixels(window), 2, 60, 20);
 }
 
 struct PositionCase {

@@ -93,7 +93,9 @@ void ConvertWindowEvent(const SDL_WindowEvent& event, Window* window, Batch& bat
     if (event.event == SDL_WINDOWEVENT_CLOSE) batch.Add(window, MessageKind::CloseRequest, 0);
     bool repaint = event.event == SDL_WINDOWEVENT_EXPOSED ||
                    event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
-    if (!repaint || !window->shown) return;
+    if (!repaint) return;
+    NoteRealSize(window);
+    if (!window->shown) return;
     window->blackedSurface = nullptr;  // a new or lost surface: its border is black again
     Present(window);
 }

@@ -15,7 +15,13 @@ enum class PresentPath : std::uint8_t { Surface, Texture };
 struct DesktopWindow {
     SDL_Window* desktop = nullptr;
     std::uint32_t desktopId = 0;
-    int forcedScale = 0;     // LUMEN_SCALE when the window opened, 0 for none
+    // The picture's fixed scale (LUMEN_SCALE's, or 1 for a window that does
+    // not scale), or 0 for the largest whole scale that fits.
+    int fixedScale = 0;
+    // The size the X server last reported for the window, 0 while unknown:
+    // SDL can take it for another (real_window_size.cpp).
+    int realWidth = 0;
+    int realHeight = 0;
     // How the screen reaches the desktop window (present_paths.cpp).
     PresentPath path = PresentPath::Surface;
     SDL_Renderer* renderer = nullptr;  // the texture path's

@@ -1,5 +1,6 @@
-// The SDL window behind each of our windows: opened hidden and resizable at a
-// whole-number scale of the drawing area, shown, titled and closed.
+// The SDL window behind each of our windows: opened hidden at the size the
+// program asked for, or scaled by a whole number when it scales; shown, titled,
+// rescaled and closed.
 #include <SDL.h>
 
 #include <algorithm>
@@ -7,44 +8,63 @@
 #include "kit/platform/desktop/picture_view.h"
 #include "kit/platform/desktop/present_paths.h"
 #include "kit/platform/desktop/sdl_events.h"
+#include "kit/platform/desktop/window_placement.h"
 #include "kit/platform/display.h"
 
 namespace plat {
 
 namespace {
 
-// A scaled desktop window stays within this many pixels a side.
-constexpr int kLargestDesktopSide = 16384;
-
-// The whole-number scale a new window opens at: LUMEN_SCALE's, else the
-// largest that fits the desktop's usable area with a caption above. Headless
-// there is no desktop to fit, so 1. Never so large that SDL would refuse.
-int OpeningScale(int width, int height, int forcedScale) {
-    int scale = forcedScale;
-    SDL_Rect usable;
-    if (scale == 0 && !Headless() && SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        scale = WholeScale(usable.w, usable.h - SystemMetric(Metric::CaptionHeight), width, height);
-    return std::clamp(scale, 1, std::max(1, kLargestDesktopSide / std::max(width, height)));
+// The picture's fixed scale: LUMEN_SCALE's, else none (0: the largest that
+// fits) for a window that scales, else 1.
+int FixedScale(bool scaling) {
+    int forced = ForcedScale();
+    if (forced > 0) return forced;
+    return scaling ? 0 : 1;
 }
+
+// Where the window goes when asked for at (x, y), at its fixed scale.
+Placement PlaceAt(const Window& window, int x, int y) {
+    WindowRequest request{std::max(window.screen.width, 1), std::max(window.screen.height, 1), x, y,
+                          window.fixedScale};
+    return PlaceWindow(request, UsableAreaAt(x, y), SystemMetric(Metric::CaptionHeight));
+}
+
+// Only a window whose picture may change its scale can be resized.
+bool Resizable(const Window& window) { return window.fixedScale != 1; }
 
 }  // namespace
 
-// Resizable, at its opening scale; false when SDL refuses.
-bool OpenDesktopWindow(Window& window, const char* title, int x, int y) {
-    int left = x == kDefaultPosition ? int(SDL_WINDOWPOS_UNDEFINED) : x;
-    int top = x == kDefaultPosition ? int(SDL_WINDOWPOS_UNDEFINED) : y;
-    int width = std::max(window.screen.width, 1);
-    int height = std::max(window.screen.height, 1);
-    window.forcedScale = ForcedScale();
-    int scale = OpeningScale(width, height, window.forcedScale);
-    window.desktop = SDL_CreateWindow(title ? title : "", left, top, width * scale, height * scale,
-                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
-                                          SDL_WINDOW_ALLOW_HIGHDPI);
+// False when SDL refuses.
+bool OpenDesktopWindow(Window& window, const char* title, int x, int y, bool scaling) {
+    window.fixedScale = FixedScale(scaling);
+    Placement placed = PlaceAt(window, x, y);
+    bool placedByDesktop = x == kDefaultPosition;
+    int left = placedByDesktop ? int(SDL_WINDOWPOS_UNDEFINED) : placed.x;
+    int top = placedByDesktop ? int(SDL_WINDOWPOS_UNDEFINED) : placed.y;
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (Resizable(window)) flags |= SDL_WINDOW_RESIZABLE;
+    window.desktop = SDL_CreateWindow(title ? title : "", left, top, placed.width, placed.height, flags);
     if (!window.desktop) return false;
-    SDL_SetWindowMinimumSize(window.desktop, width, height);
+    // Never smaller than the drawing area.
+    SDL_SetWindowMinimumSize(window.desktop, placed.width / placed.scale, placed.height / placed.scale);
     window.desktopId = SDL_GetWindowID(window.desktop);
     window.path = ChoosePresentPath(window.desktop);
     return true;
+}
+
+// Placed again from where the window is now; shown again at once.
+void ScaleDesktopWindow(Window* window, bool scaling) {
+    window->fixedScale = FixedScale(scaling);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window->desktop, &x, &y);
+    Placement placed = PlaceAt(*window, x, y);
+    SDL_SetWindowResizable(window->desktop, SDL_bool(Resizable(*window)));
+    SDL_SetWindowSize(window->desktop, placed.width, placed.height);
+    if (placed.x != x || placed.y != y) SDL_SetWindowPosition(window->desktop, placed.x, placed.y);
+    NoteRealSize(window);
+    window->blackedSurface = nullptr;  // a new surface: its border is black again
+    Present(window);
 }
 
 void ShowDesktopWindow(Window* window) { SDL_ShowWindow(window->desktop); }

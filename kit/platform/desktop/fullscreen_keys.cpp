@@ -1,5 +1,5 @@
 // F11 and Alt+Enter toggle fullscreen on the desktop's own resolution (the
-// picture stays whole-number scaled and centred); the platform keeps both keys,
+// picture stays centred, at its window's scale); the platform keeps both keys,
 // with their repeats and releases, from the program.
 #include <SDL.h>
 

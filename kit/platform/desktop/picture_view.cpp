@@ -41,20 +41,27 @@ int ForcedScale() {
 }
 
 PictureView CentredView(int outputWidth, int outputHeight, int pictureWidth, int pictureHeight,
-                        int forcedScale) {
+                        int fixedScale) {
     PictureView view;
-    view.scale = forcedScale > 0 ? forcedScale
-                                 : WholeScale(outputWidth, outputHeight, pictureWidth, pictureHeight);
+    view.scale = fixedScale > 0 ? fixedScale
+                                : WholeScale(outputWidth, outputHeight, pictureWidth, pictureHeight);
     view.left = (outputWidth - pictureWidth * view.scale) / 2;
     view.top = (outputHeight - pictureHeight * view.scale) / 2;
     return view;
+}
+
+PictureView ViewIn(Window* window, int outputWidth, int outputHeight) {
+    if (window->realWidth > 0) outputWidth = std::min(outputWidth, window->realWidth);
+    if (window->realHeight > 0) outputHeight = std::min(outputHeight, window->realHeight);
+    return CentredView(outputWidth, outputHeight, window->screen.width, window->screen.height,
+                       window->fixedScale);
 }
 
 PictureView ViewOf(Window* window) {
     int width = window->screen.width;
     int height = window->screen.height;
     if (window->desktop) SDL_GetWindowSizeInPixels(window->desktop, &width, &height);
-    return CentredView(width, height, window->screen.width, window->screen.height, window->forcedScale);
+    return ViewIn(window, width, height);
 }
 
 // Window coordinates become real pixels (the drawable may be larger on

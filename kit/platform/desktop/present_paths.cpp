@@ -111,8 +111,7 @@ bool IsXrgb(const SDL_Surface* surface) {
 void PresentBySurface(Window* window) {
     SDL_Surface* target = SDL_GetWindowSurface(window->desktop);
     if (!target) return;
-    PictureView view = CentredView(target->w, target->h, window->screen.width,
-                                   window->screen.height, window->forcedScale);
+    PictureView view = ViewIn(window, target->w, target->h);
     bool fresh = target != window->blackedSurface;
     if (fresh) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     window->blackedSurface = target;
@@ -147,7 +146,7 @@ void PresentByTexture(Window* window) {
     Bitmap& screen = window->screen;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(window->renderer, &width, &height);
-    PictureView view = CentredView(width, height, screen.width, screen.height, window->forcedScale);
+    PictureView view = ViewIn(window, width, height);
     SDL_UpdateTexture(window->texture, nullptr, screen.pixels.data(), screen.width * 4);
     SDL_SetRenderDrawColor(window->renderer, 0, 0, 0, 255);
     SDL_RenderClear(window->renderer);

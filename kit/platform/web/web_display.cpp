@@ -33,10 +33,14 @@ void StartDisplay() {
 
 bool Headless() { return false; }
 
-bool OpenDesktopWindow(Window&, const char* title, int, int) {
+// The page sizes the canvas itself, scaled by whole numbers to fit
+// (web/index.html), whatever the program's scaling setting.
+bool OpenDesktopWindow(Window&, const char* title, int, int, bool) {
     lumen_set_title(title ? title : "");
     return true;
 }
+
+void ScaleDesktopWindow(Window*, bool) {}
 
 void ShowDesktopWindow(Window*) {}
 
