@@ -76,8 +76,10 @@ bool PlayOnce(window& win, const std::string& levelFile, LevelWatch& watch) {
 
 }  // namespace
 
-// Destroying the window at the end ends the program with status 0.
+// The game's window, scaled by whole numbers; destroying it at the end ends
+// the program with status 0.
 int PlayOneLevel(const std::string& levelFile) {
+    window::SetScaling(true);
     window win(640, 480, window::DEFAULT_POSITION, 0);
     StartBufferingOnBlack(win);
     LevelWatch watch(levelFile);
