@@ -30,7 +30,8 @@ std::string Png(const std::string& start, const std::string& data) {
     return start + Chunk("IDAT", data) + Chunk("IEND", "");
 }
 
-// Decodes through the loaders' own entry, keeping the work they counted and what they printed.
+// Decodes as image::Open does, reporting to the log, and keeps the work the
+// decoder counted and what the library printed.
 struct Decoded {
     bool loaded = false;
     std::uint16_t width = 0, height = 0;
@@ -89,11 +90,6 @@ TEST_F(PictureCostTest, CostlyPngsAreRefusedAfterTheirHeader) {
         EXPECT_NE(decoded.diagnostics.find(PngWork::kTooMuchWork), std::string::npos)
             << decoded.diagnostics;
         EXPECT_GT(decoded.work, kPictureWorkBudget);
-        image picture;
-        ::testing::internal::CaptureStderr();
-        picture.Open("costly.png", PNG);
-        ::testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(picture.IsLoaded());
         EXPECT_EQ(LogLines(), std::vector<std::string>{kPngRefused});
         imagetest::fs::remove(kErrorLogFile);
     }
@@ -170,10 +166,6 @@ TEST_F(PictureCostTest, ArithmeticCodedProgressiveScansStopAtTheBudget) {
     EXPECT_NE(decoded.diagnostics.find("Picture too costly to decode for its size"), std::string::npos)
         << decoded.diagnostics;
     EXPECT_GT(decoded.work, kPictureWorkBudget);
-    image picture;
-    ::testing::internal::CaptureStderr();
-    picture.Open("arithmetic.jpg", JPEG);
-    ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(LogLines(), std::vector<std::string>{kJpegRefused});
 }
 
