@@ -1,7 +1,7 @@
-// Fuzzes the JPEG loader through image::Open and jpegload.
+// Fuzzes the JPEG loader through image::Open and jpegload's own decoder.
 #include "picture_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::CheckPicture(data, size, JPEG, jpegload);
+    fuzz::CheckPicture(data, size, JPEG, DecodeJpeg);
     return 0;
 }

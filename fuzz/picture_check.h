@@ -1,20 +1,38 @@
 // The picture harnesses' shared run: the input is decoded as a picture file
 // both by image::Open and by the kind's own loader, and each outcome must be
-// sound: a loaded picture has a size within the limit and raised no report; a
-// refused one is empty and raised exactly one.
+// sound: a loaded picture has a size within the limit, raised no report and
+// stayed within the work budget the decoder counts; a refused one is empty
+// and raised exactly one. Each decoding must also take no more CPU time than
+// the budget's 2 s with a generous margin for the sanitizers.
 #pragma once
+
+#include <time.h>
 
 #include <cstdint>
 
 #include "fuzz_support.h"
 #include "kit/image.h"
+#include "kit/image_decode.h"
 
 namespace fuzz {
 
-using Loader = std::uint8_t* (*)(const char*, std::uint16_t&, std::uint16_t&);
+// DecodePng or DecodeJpeg; with the file's sample order and a fresh outcome
+// it is pngload or jpegload.
+using Decoder = std::uint8_t* (*)(const char*, std::uint16_t&, std::uint16_t&, PixelOrder,
+                                  DecodeOutcome&);
+
+// The sanitizers slow our code several times (the libraries' own code is not
+// instrumented); 2 s of CPU in a Release build stays well under this.
+constexpr double kCpuSecondsPerDecode = 20;
 
 inline void Require(bool condition) {
     if (!condition) std::abort();
+}
+
+inline double CpuSeconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 inline void CheckOutcome(bool loaded, std::uint64_t width, std::uint64_t height) {
@@ -23,17 +41,23 @@ inline void CheckOutcome(bool loaded, std::uint64_t width, std::uint64_t height)
     ForgetReports();
 }
 
-inline void CheckPicture(const std::uint8_t* data, std::size_t size, ImageKind kind, Loader loader) {
+inline void CheckPicture(const std::uint8_t* data, std::size_t size, ImageKind kind, Decoder decode) {
     WriteInput("picture", data, size);
+    double start = CpuSeconds();
     image picture("picture", kind);
+    Require(CpuSeconds() - start < kCpuSecondsPerDecode);
     CheckOutcome(picture.IsLoaded(), picture.Width(), picture.Height());
     if (!picture.IsLoaded()) Require(picture.Width() == 0 && picture.Height() == 0);
     std::uint16_t width = 0, height = 0;
-    std::uint8_t* samples = loader("picture", width, height);
+    DecodeOutcome outcome;
+    start = CpuSeconds();
+    std::uint8_t* samples = decode("picture", width, height, PixelOrder::FileOrder, outcome);
+    Require(CpuSeconds() - start < kCpuSecondsPerDecode);
     // Both decode the same file the same way, so they agree.
     Require((samples != nullptr) == picture.IsLoaded());
     CheckOutcome(samples != nullptr, width, height);
     if (samples != nullptr) Require(width == picture.Width() && height == picture.Height());
+    if (samples != nullptr) Require(outcome.WorkSpent() <= kPictureWorkBudget);
     delete[] samples;
 }
 

@@ -1,7 +1,7 @@
-// Fuzzes the PNG loader through image::Open and pngload.
+// Fuzzes the PNG loader through image::Open and pngload's own decoder.
 #include "picture_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::CheckPicture(data, size, PNG, pngload);
+    fuzz::CheckPicture(data, size, PNG, DecodePng);
     return 0;
 }

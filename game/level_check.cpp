@@ -180,25 +180,29 @@ void LevelChecker::CheckPictures(const rules::LevelSource& source, const std::st
         const rules::TileRecord& tile = source.tiles[i];
         const ImageKind kind = KindFromFileName(tile.picture);
         if (tile.picture.empty() || kind == UNKNOWN_IMAGE) continue;
-        const PictureProbe& probe = Probe(PathIn(folder, tile.picture), kind);
+        const PictureReading& picture = Read(PathIn(folder, tile.picture), kind);
         const std::string name = "the picture " + Quoted(tile.picture) + " of tile " + std::to_string(i);
-        if (!probe.opened)
-            findings.push_back({tile.pictureAt, Severity::Error, name + " cannot be opened: " + probe.reason});
-        else if (!probe.decoded)
+        if (!picture.opened)
+            findings.push_back({tile.pictureAt, Severity::Error, name + " cannot be opened: " + picture.reason});
+        else if (!picture.loaded)
             findings.push_back({tile.pictureAt, Severity::Error,
-                                name + " cannot be decoded as " + (kind == PNG ? "PNG" : "JPEG") + ": " + probe.reason});
-        else if (probe.width != kTileSize || probe.height != kTileSize)
+                                name + " cannot be decoded as " + (kind == PNG ? "PNG" : "JPEG") + ": " + picture.reason});
+        else if (picture.width != kTileSize || picture.height != kTileSize)
             findings.push_back({tile.pictureAt, Severity::Warning,
-                                name + " is " + std::to_string(probe.width) + " by " + std::to_string(probe.height) +
+                                name + " is " + std::to_string(picture.width) + " by " + std::to_string(picture.height) +
                                     " pixels; tiles are 24 by 24"});
-        if (probe.decoded && !probe.warning.empty())
-            findings.push_back({tile.pictureAt, Severity::Warning, name + " decodes with a complaint: " + probe.warning});
+        if (picture.loaded && !picture.warning.empty())
+            findings.push_back({tile.pictureAt, Severity::Warning, name + " decodes with a complaint: " + picture.warning});
     }
 }
 
-const PictureProbe& LevelChecker::Probe(const std::string& path, ImageKind kind) {
+// Each picture is read once; only what the findings need is kept.
+const PictureReading& LevelChecker::Read(const std::string& path, ImageKind kind) {
     const std::string key = path + (kind == PNG ? "#png" : "#jpeg");
-    auto found = probes.find(key);
-    if (found == probes.end()) found = probes.emplace(key, ProbePicture(path, kind)).first;
+    auto found = pictures.find(key);
+    if (found == pictures.end()) {
+        found = pictures.emplace(key, ReadPicture(path, kind)).first;
+        found->second.pixels.reset();
+    }
     return found->second;
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/check_report.h"
-#include "game/picture_probe.h"
+#include "kit/picture_reader.h"
 
 class LevelChecker {
 public:
@@ -38,10 +38,10 @@ private:
                       std::vector<rules::Finding>& findings);
     void CheckPictures(const rules::LevelSource& source, const std::string& folder,
                        std::vector<rules::Finding>& findings);
-    const PictureProbe& Probe(const std::string& path, ImageKind kind);
+    const PictureReading& Read(const std::string& path, ImageKind kind);
 
     CheckReport& report;
     Scope scope;
-    std::map<std::string, PictureProbe> probes;
+    std::map<std::string, PictureReading> pictures;  // without their pixels
     std::set<std::string> levelsChecked;
 };

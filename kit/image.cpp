@@ -27,12 +27,13 @@ void image::Open(const char* fileName, ImageKind newKind) {
         return;
     }
     kind = newKind;
+    DecodeOutcome toTheLog;
     switch (newKind) {
     case JPEG:
-        pixelData = DecodeJpeg(fileName, width, height, PixelOrder::DrawingOrder);
+        pixelData = DecodeJpeg(fileName, width, height, PixelOrder::DrawingOrder, toTheLog);
         break;
     case PNG:
-        pixelData = DecodePng(fileName, width, height, PixelOrder::DrawingOrder);
+        pixelData = DecodePng(fileName, width, height, PixelOrder::DrawingOrder, toTheLog);
         break;
     default:
         error(USER, "Tried to load unsupported image type!");
@@ -45,9 +46,16 @@ void image::Open(std::string fileName, ImageKind newKind) { Open(fileName.c_str(
 
 bool image::IsLoaded() { return pixelData != nullptr; }
 
+std::string SizeReason(std::uint64_t width, std::uint64_t height) {
+    return "the picture is " + std::to_string(width) + " by " + std::to_string(height) +
+           " pixels, more than the game loads";
+}
+
 // Shared by both loaders, so the refusal reads the same for either kind.
-bool RefuseHugePicture(std::uint64_t width, std::uint64_t height, const char* loader) {
+bool RefuseHugePicture(std::uint64_t width, std::uint64_t height, const char* loader,
+                       DecodeOutcome& failures) {
     if (width * height <= kLargestPictureArea) return false;
-    error(USER, std::string("The image has more than 67108864 pixels in ") + loader + "!");
+    failures.Refuse(USER, std::string("The image has more than 67108864 pixels in ") + loader + "!",
+                    SizeReason(width, height));
     return true;
 }

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "kit/decode_outcome.h"
 
 // The byte order of decoded pixels.
 enum class PixelOrder {
@@ -27,13 +30,25 @@ inline constexpr std::uint64_t kLargestPictureArea = std::uint64_t(1) << 26;
 // beside it (libjpeg's coefficient buffers for progressive files).
 inline constexpr std::uint64_t kDecoderMemoryBudget = std::uint64_t(272) << 20;
 
+// The CPU work one picture may cost, in units of about what writing one byte
+// of a plain 8-bit PNG's picture costs (some 2.3 ns here): the file's bytes
+// read, the bytes the decoder inflates or walks, and the pixels it writes,
+// each weighted by what it costs. The largest plain picture fits (about 1.8 s
+// of CPU); the costlier kinds within the pixel limit (16-bit and interlaced
+// PNGs, progressive and arithmetic-coded JPEGs) fit only smaller.
+inline constexpr std::uint64_t kPictureWorkBudget = std::uint64_t(800) << 20;
+
+// Why a picture of this size is refused, in words.
+std::string SizeReason(std::uint64_t width, std::uint64_t height);
+
 // True, after one USER report naming the loader, when width by height is
 // more pixels than a picture may have.
-bool RefuseHugePicture(std::uint64_t width, std::uint64_t height, const char* loader);
+bool RefuseHugePicture(std::uint64_t width, std::uint64_t height, const char* loader,
+                       DecodeOutcome& failures);
 
 // Each returns a new[] buffer of widthOut * heightOut pixels, or null after
-// one report. widthOut and heightOut may be set even when decoding fails.
+// one refusal. widthOut and heightOut may be set even when decoding fails.
 std::uint8_t* DecodeJpeg(const char* fileName, std::uint16_t& widthOut, std::uint16_t& heightOut,
-                         PixelOrder order);
+                         PixelOrder order, DecodeOutcome& failures);
 std::uint8_t* DecodePng(const char* fileName, std::uint16_t& widthOut, std::uint16_t& heightOut,
-                        PixelOrder order);
+                        PixelOrder order, DecodeOutcome& failures);

@@ -15,6 +15,7 @@
 #include "kit/image_decode.h"
 #include "kit/jpeg_early_end.h"
 #include "kit/jpeg_scan_budget.h"
+#include "kit/picture_file.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "pixels are handled as 32-bit words with blue in the low byte");
@@ -24,16 +25,44 @@ namespace {
 const char* const kDecodeFailedMessage =
     "Could not create the necessary infrastructure to load the image in jpegload!";
 
-// The standard error manager plus the place to return to on a fatal error.
+// The standard error manager plus the place to return to on a fatal error,
+// and where the library's messages go.
 struct ReturningErrorManager {
     jpeg_error_mgr standard;  // first, so the library's pointer is also ours
     std::jmp_buf returnPoint;
+    DecodeOutcome* failures;
 };
 
-// Prints the library's message as the standard manager does, then returns to the loader.
+ReturningErrorManager& ManagerOf(j_common_ptr info) {
+    return *reinterpret_cast<ReturningErrorManager*>(info->err);
+}
+
+std::string MessageOf(j_common_ptr info) {
+    char text[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, text);
+    return text;
+}
+
+// Prints the library's message as the standard manager does (or keeps it in
+// words), then returns to the loader.
 [[noreturn]] void ReturnToLoader(j_common_ptr info) {
-    (*info->err->output_message)(info);
-    std::longjmp(reinterpret_cast<ReturningErrorManager*>(info->err)->returnPoint, 1);
+    ReturningErrorManager& manager = ManagerOf(info);
+    if (manager.failures->InWords()) manager.failures->LibraryMessage(MessageOf(info));
+    else (*info->err->output_message)(info);
+    std::longjmp(manager.returnPoint, 1);
+}
+
+// In words, warnings (level -1) are kept and trace messages dropped.
+void KeepWarning(j_common_ptr info, int level) {
+    if (level < 0) ManagerOf(info).failures->LibraryWarning(MessageOf(info));
+}
+
+void InstallErrorManager(jpeg_decompress_struct& info, ReturningErrorManager& errors,
+                         DecodeOutcome& failures) {
+    info.err = jpeg_std_error(&errors.standard);
+    errors.standard.error_exit = ReturnToLoader;
+    errors.failures = &failures;
+    if (failures.InWords()) errors.standard.emit_message = KeepWarning;
 }
 
 bool IsCmyk(const jpeg_decompress_struct& info) {
@@ -133,28 +162,27 @@ bool ReadCmykRows(jpeg_decompress_struct& info, EarlyEndWatch& watch, std::uint8
 // Decodes the open file; null after a report. The library's fatal errors come
 // back to the setjmp below, so only volatile locals change after it.
 std::uint8_t* ReadJpeg(std::FILE* file, std::uint16_t& widthOut, std::uint16_t& heightOut,
-                       PixelOrder order) {
+                       PixelOrder order, DecodeOutcome& failures) {
     jpeg_decompress_struct info{};
     ReturningErrorManager errors;
-    info.err = jpeg_std_error(&errors.standard);
-    errors.standard.error_exit = ReturnToLoader;
+    InstallErrorManager(info, errors, failures);
     std::uint8_t* volatile pixels = nullptr;
     if (setjmp(errors.returnPoint)) {
         jpeg_destroy_decompress(&info);
         delete[] pixels;
-        error(SYSTEM, kDecodeFailedMessage);
+        failures.Refuse(SYSTEM, kDecodeFailedMessage, "libjpeg could not decode it");
         return nullptr;
     }
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
-    if (RefuseHugePicture(info.image_width, info.image_height, "jpegload")) {
+    if (RefuseHugePicture(info.image_width, info.image_height, "jpegload", failures)) {
         jpeg_destroy_decompress(&info);
         return nullptr;
     }
     ChooseOutputSpace(info, order);
     LimitDecoderMemory(info);
-    ScanBudget scanBudget(info);
+    ScanBudget scanBudget(info, failures);
     jpeg_start_decompress(&info);
     // The library refuses pictures over 65500 pixels, so the size fits.
     widthOut = std::uint16_t(info.output_width);
@@ -163,9 +191,11 @@ std::uint8_t* ReadJpeg(std::FILE* file, std::uint16_t& widthOut, std::uint16_t& 
     pixels = new (std::nothrow) std::uint8_t[rowLength * info.output_height];
     if (pixels == nullptr) {
         jpeg_destroy_decompress(&info);
-        error(OUT_OF_MEMORY, order == PixelOrder::DrawingOrder
-                                 ? kOpenStorageMessage
-                                 : "Could not allocated enough temporary storage in jpegload!");
+        failures.Refuse(OUT_OF_MEMORY,
+                        order == PixelOrder::DrawingOrder
+                            ? kOpenStorageMessage
+                            : "Could not allocated enough temporary storage in jpegload!",
+                        "not enough memory for the picture");
         return nullptr;
     }
     EarlyEndWatch watch(info, file);
@@ -181,23 +211,22 @@ std::uint8_t* ReadJpeg(std::FILE* file, std::uint16_t& widthOut, std::uint16_t& 
 
 // Opens and decodes one JPEG file; null after a report.
 std::uint8_t* DecodeJpeg(const char* fileName, std::uint16_t& widthOut, std::uint16_t& heightOut,
-                         PixelOrder order) {
+                         PixelOrder order, DecodeOutcome& failures) {
     if (fileName == nullptr) {
-        error(SYSTEM, "Passed a NULL pointer for the filename in jpegload!");
+        failures.Refuse(SYSTEM, "Passed a NULL pointer for the filename in jpegload!", "no file name");
         return nullptr;
     }
-    std::FILE* file = std::fopen(fileName, "rb");
-    if (file == nullptr) {
-        error(FILE_NOT_FOUND,
-              std::string("The specified image file, ") + fileName + ", could not be found!");
-        return nullptr;
-    }
-    std::uint8_t* pixels = ReadJpeg(file, widthOut, heightOut, order);
+    std::FILE* file = OpenPictureFile(
+        fileName, std::string("The specified image file, ") + fileName + ", could not be found!",
+        failures);
+    if (file == nullptr) return nullptr;
+    std::uint8_t* pixels = ReadJpeg(file, widthOut, heightOut, order, failures);
     std::fclose(file);
     return pixels;
 }
 
 // The picture as red, green, blue bytes, rows top first.
 std::uint8_t* jpegload(const char* fileName, std::uint16_t& widthOut, std::uint16_t& heightOut) {
-    return DecodeJpeg(fileName, widthOut, heightOut, PixelOrder::FileOrder);
+    DecodeOutcome toTheLog;
+    return DecodeJpeg(fileName, widthOut, heightOut, PixelOrder::FileOrder, toTheLog);
 }

@@ -61,10 +61,12 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class Check : public GameRun {
 protected:
-    // The demo's tile pictures, plus a wide one and a text file posing as PNG.
+    // The demo's tile pictures, plus a wide one, a text file posing as PNG
+    // and a FIFO (which no one ever writes to).
     void TilePictures() {
         fs::copy(fs::path(LUMEN_SOURCE_DIR) / "demo" / "tiles", folder / "tiles");
         File("tiles/text.png", "I am a text file, not a picture.\n");
+        ASSERT_EQ(mkfifo((folder / "tiles" / "pipe.png").c_str(), 0600), 0);
         Solid("tiles/wide.png", "red", 32, 24);
     }
 };
@@ -169,6 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"level.txt"},
                   {"level.txt:13:1: error: the picture \"tiles/text.png\" of tile 0 cannot be decoded as PNG: Not a "
                    "PNG file (it does not begin with the PNG signature)"},
+                  1},
+        CheckCase{"fifo_named_png",
+                  {{"level.txt", LevelWith({{13, "tiles/pipe.png S"}})}},
+                  {"level.txt"},
+                  {"level.txt:13:1: error: the picture \"tiles/pipe.png\" of tile 0 cannot be opened: it is a FIFO, "
+                   "not a regular file"},
                   1},
         CheckCase{"the_old_readme_example_starts_outside_its_grid",
                   {{"level.txt", "4 3\n0 0 0 2\n0 0 0 1\n1 1 1 1\n3\ntiles/air.png s\ntiles/earth.jpg W\n"

@@ -1,6 +1,7 @@
-// image::Open and the loaders' reports: missing and null file names, the
-// unsupported kind, which kind an image keeps, and the pixel layout's edges.
+// image::Open and the loaders' reports: missing and null file names, files
+// that are not regular files, the unsupported kind, which kind an image keeps, and the pixel layout's edges.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -62,6 +63,35 @@ TEST_F(ImageOpenTest, MissingFilesAreReportedWithTheNameAsGiven) {
         ExpectEmpty(picture);
         EXPECT_EQ(picture.Kind(), c.kind);
         EXPECT_EQ(LogLines().back(), c.line);
+    }
+    EXPECT_EQ(LogLines().size(), 4u);
+}
+
+// A FIFO (which would block an ordinary open until a writer came), a folder
+// and a device are refused at once with the report a missing file gets, and
+// the reason on standard error.
+TEST_F(ImageOpenTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    imagetest::fs::create_directory("folder");
+    const struct {
+        std::string name;
+        ImageKind kind;
+        std::string line, reason;
+    } cases[] = {
+        {"pipe", PNG, "FILE NOT FOUND: Cannot open the specified image,pipe, in pngload!", "a FIFO"},
+        {"pipe", JPEG, "FILE NOT FOUND: The specified image file, pipe, could not be found!", "a FIFO"},
+        {"folder", PNG, "FILE NOT FOUND: Cannot open the specified image,folder, in pngload!", "a folder"},
+        {"/dev/zero", JPEG, "FILE NOT FOUND: The specified image file, /dev/zero, could not be found!",
+         "a device"},
+    };
+    for (const auto& c : cases) {
+        image picture;
+        ::testing::internal::CaptureStderr();
+        picture.Open(c.name, c.kind);
+        const std::string diagnostics = ::testing::internal::GetCapturedStderr();
+        ExpectEmpty(picture);
+        EXPECT_EQ(LogLines().back(), c.line);
+        EXPECT_EQ(diagnostics, "Lumenkit: " + c.name + ": it is " + c.reason + ", not a regular file\n");
     }
     EXPECT_EQ(LogLines().size(), 4u);
 }

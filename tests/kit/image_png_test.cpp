@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "image_png_bytes.h"
 #include "image_test_support.h"
 #include "kit/image.h"
 
@@ -15,6 +16,9 @@ namespace {
 using imagetest::DecodeWithImageMagick;
 using imagetest::kPngSuite;
 using imagetest::Reference;
+using imagetest::BigEndian;
+using imagetest::Chunk;
+using imagetest::PngStart;
 
 const char* const kRefusedLine =
     "SYSTEM: Could not create the necessary infrastructure to load the image in pngload!";
@@ -93,32 +97,6 @@ TEST_F(PngLoadTest, PngloadGivesRedFirstWithAlpha) {
     ASSERT_EQ(height, ref.height);
     EXPECT_TRUE(std::equal(ref.rgba.begin(), ref.rgba.end(), pixels));
     delete[] pixels;
-}
-
-// The 4-byte CRC-32 of a PNG chunk's type and data.
-std::uint32_t ChunkCrc(const std::string& bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : bytes) {
-        crc ^= c;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-std::string BigEndian(std::uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
-std::string Chunk(const std::string& type, const std::string& data) {
-    std::string body = type + data;
-    return BigEndian(std::uint32_t(data.size())) + body + BigEndian(ChunkCrc(body));
-}
-
-// The signature and a valid header chunk (8 bits a sample, the given colour type).
-std::string PngStart(std::uint32_t width, std::uint32_t height, char colorType = 2) {
-    std::string header = BigEndian(width) + BigEndian(height) + '\x08' + colorType +
-                         std::string("\0\0\0", 3);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header);
 }
 
 // A valid 8-bit RGB PNG header of the given size followed by no picture data.
