@@ -19,8 +19,8 @@ expect() {
 
 kit=$(dpkg-deb -c "$work"/liblumenkit-dev_*.deb)
 kit_depends=$(dpkg-deb -f "$work"/liblumenkit-dev_*.deb Depends)
-for path in include/lumenkit/kit/window.h include/lumenkit/kit/image.h include/lumenkit/kit/colors.h \
-            include/lumenkit/kit/colors_table.h include/lumenkit/kit/error.h \
+for path in include/lumenkit/kit/window.h include/lumenkit/kit/image.h include/lumenkit/kit/png_writer.h \
+            include/lumenkit/kit/colors.h include/lumenkit/kit/colors_table.h include/lumenkit/kit/error.h \
             'lib/.*liblumenkit\.a' 'lib/.*liblumenkit_platform\.a' 'lib/.*pkgconfig/lumenkit\.pc' \
             'lib/.*cmake/Lumenkit/LumenkitConfig\.cmake' 'lib/.*cmake/Lumenkit/LumenkitTargets\.cmake'; do
     expect liblumenkit-dev "$kit" " \./usr/$path\$"
