@@ -5,13 +5,14 @@
 #pragma once
 
 #include <jpeglib.h>
-#include <png.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "kit/png_writer.h"
 
 namespace scene {
 
@@ -75,23 +76,8 @@ inline bool WriteJpeg(const std::string& path, const Raster& raster) {
 
 // Writes a raster with alpha as an 8-bit RGBA PNG file; false on failure.
 inline bool WritePng(const std::string& path, const Raster& raster) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool written = false;
-    if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, png_uint_32(raster.width), png_uint_32(raster.height), 8, PNG_COLOR_TYPE_RGBA,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int y = 0; y < raster.height; ++y)
-            png_write_row(png, raster.bytes.data() + std::size_t(y) * raster.width * 4);
-        png_write_end(png, nullptr);
-        written = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 && written;
+    std::string why;
+    return SavePng(path, raster.width, raster.height, raster.bytes.data(), PIXELS_RGBA, why);
 }
 
 // A tile with a round opaque middle, a half-covering ring and clear corners.

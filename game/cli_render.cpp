@@ -6,7 +6,7 @@
 #include "game/cli_commands.h"
 #include "game/level_picture.h"
 #include "game/level_solver.h"
-#include "game/png_file.h"
+#include "kit/png_writer.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ int RenderLevel(const std::vector<std::string>& arguments) {
     LevelPicture picture;
     std::string why;
     if (!DrawLevelPicture(request.level, route, picture, why) ||
-        !WritePngFile(request.out, picture.width * request.scale, picture.height * request.scale,
-                      picture.Scaled(request.scale).rgba.data(), why)) {
+        !SavePng(request.out, picture.width * request.scale, picture.height * request.scale,
+                 picture.Scaled(request.scale).rgba.data(), PIXELS_RGBA, why)) {
         std::cerr << "platformer: " << request.level << ": " << why << "\n";
         return kExitFailed;
     }

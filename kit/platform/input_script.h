@@ -48,7 +48,5 @@ void Record(const Message& message);
 void StartSnapshots(const char* setting);
 // Writes the window's screen if this show was asked for.
 void SnapshotAfterShow(Window* window);
-// Writes a bitmap as an 8-bit RGB PNG file; false on failure.
-bool WritePng(const std::string& path, const Bitmap& bitmap);
 
 }  // namespace plat::script

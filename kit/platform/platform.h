@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace plat {
 
@@ -232,6 +233,19 @@ unsigned BlendPixels(Surface* surface, int x, int y, const PixelRows& rows);
 // Reads the bitmap's rows into out (its width * height * 4 bytes); returns the
 // number of rows read, 0 on failure.
 int ReadPixels(Object* bitmap, std::uint8_t* out, int width, int height);
+
+// -------------------------------------------------------------------- files
+
+// The pixels WritePng is given: 4 bytes each, rows top first, no padding.
+enum class PngPixels {
+    Rgba,  // red, green, blue, alpha: written with the alpha
+    Bgrx,  // blue, green, red, unused, as bitmaps hold them: written opaque, as RGB
+};
+// Writes width by height pixels as an 8-bit PNG file, default compression, no
+// time or text chunks: the same pixels always give the same bytes. False with
+// the reason in words in `why` (no pixels, the file, or libpng's message).
+bool WritePng(const std::string& path, int width, int height, const std::uint8_t* pixels, PngPixels layout,
+              std::string& why);
 
 // ------------------------------------------------------------- test hooks
 

@@ -41,6 +41,7 @@ expect_documents() {
 
 kit=$(dpkg-deb -c "$work"/liblumenkit-dev_*.deb)
 expect_paths liblumenkit-dev "$kit" include/lumenkit/kit/window.h include/lumenkit/kit/image.h \
+    include/lumenkit/kit/picture_reader.h include/lumenkit/kit/png_writer.h \
     include/lumenkit/kit/colors.h include/lumenkit/kit/colors_table.h include/lumenkit/kit/error.h \
     include/lumenkit/kit/export.h include/lumenkit/kit/version.h \
     'lib/.*liblumenkit\.a' 'lib/.*liblumenkit_platform\.a' 'lib/.*pkgconfig/lumenkit\.pc' \

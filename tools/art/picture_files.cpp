@@ -1,6 +1,6 @@
 #include "art/picture_files.h"
 
-#include "game/png_file.h"
+#include "kit/png_writer.h"
 
 #include <jpeglib.h>
 
@@ -35,10 +35,10 @@ std::vector<unsigned char> PackedRows(const Canvas& canvas, bool withAlpha) {
 
 }  // namespace
 
-// PNG through the game's writer: the same canvas always gives the same bytes.
+// PNG through the kit's writer: the same canvas always gives the same bytes.
 bool WritePng(const Canvas& canvas, const std::string& path, std::string& why) {
     const std::vector<unsigned char> bytes = PackedRows(canvas, true);
-    return WritePngFile(path, canvas.Width(), canvas.Height(), bytes.data(), why);
+    return SavePng(path, canvas.Width(), canvas.Height(), bytes.data(), PIXELS_RGBA, why);
 }
 
 // JPEG through libjpeg with the exact integer transform and full colour
