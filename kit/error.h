@@ -1,7 +1,6 @@
 // Failure reports: constructing an error appends one line to the error log.
 #pragma once
 
-#include <fstream>
 #include <string>
 
 enum ErrorKind : int {
@@ -11,12 +10,15 @@ enum ErrorKind : int {
     USER = 3,
 };
 
-// The log every report is appended to, in the working directory.
+// The log every report is appended to, in the working directory; LUMEN_ERROR_LOG
+// names another. When it cannot be written, reports go to
+// lumenkit/Lumenkit-error-log.txt in the user's state folder
+// ($XDG_STATE_HOME, else ~/.local/state), else to standard error.
 inline constexpr const char* kErrorLogFile = "Lumenkit-error-log.txt";
 
 class error {
 public:
-    // Writes "KIND: message" to the log; never throws, never fails the caller.
+    // Appends the line "KIND: message" to the log; never throws, never fails the caller.
     error(int kind, std::string message);
     error(const error&) = delete;
     error& operator=(const error&) = delete;
@@ -28,6 +30,3 @@ private:
     int kind;
     std::string message;
 };
-
-// The process-wide log stream, attached to the file only while one report is written.
-extern std::ofstream errorLog;
