@@ -58,13 +58,14 @@ std::string StateFolderLog() {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-// Why the file could not be opened: an existing file that is not regular
-// (a FIFO without a reader is refused as "no such device") says so.
+// Why the file could not be opened. A FIFO without a reader is refused as
+// "no such device or address", which would mislead.
 std::string OpenFailure(const std::string& path) {
-    const std::string why = ErrnoText();
+    const int code = errno;
+    const std::string why = std::strerror(code);
+    if (code != ENXIO) return why;
     struct stat status;
-    const bool special = stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
-    return special ? "not a regular file" : why;
+    return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) ? "not a regular file" : why;
 }
 
 bool IsRegularFile(int file) {
