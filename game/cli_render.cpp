@@ -73,9 +73,8 @@ int RenderLevel(const std::vector<std::string>& arguments) {
     }
     LevelPicture picture;
     std::string why;
-    if (!DrawLevelPicture(request.level, route, picture, why) ||
-        !WritePngFile(request.out, picture.width * request.scale, picture.height * request.scale,
-                      picture.Scaled(request.scale).rgba.data(), why)) {
+    if (!DrawLevelPicture(request.level, route, request.scale, picture, why) ||
+        !WritePngFile(request.out, picture.width, picture.height, picture.rgba.data(), why)) {
         std::cerr << "platformer: " << request.level << ": " << why << "\n";
         return kExitFailed;
     }
