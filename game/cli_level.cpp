@@ -41,7 +41,9 @@ bool PlayOnce(window& win, const std::string& levelFile, LevelWatch& watch) {
 int PlayOneLevel(const std::string& levelFile) {
     window win(640, 480, window::DEFAULT_POSITION, 0);
     LevelWatch watch(levelFile);
-    while (PlayOnce(win, levelFile, watch)) {
-    }
-    return kExitFine;
+    return EndOnMemoryFailure([&] {
+        while (PlayOnce(win, levelFile, watch)) {
+        }
+        return kExitFine;
+    });
 }

@@ -26,8 +26,10 @@ int PlayLevelList() {
         std::fprintf(stderr, "platformer: cannot open \"levels.txt\" in %s: %s\n", WorkingFolder().c_str(),
                      std::strerror(reason));
     }
-    game.Run();
-    return 0;
+    return EndOnMemoryFailure([&] {
+        game.Run();
+        return kExitFine;
+    });
 }
 
 int PlayInFolder(const std::string& folder) {
