@@ -113,17 +113,17 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-// Room for the program and a 170 by 42 level drawn at scale 1, but not for
-// the 263 MB of its picture at scale 4.
-constexpr int kAddressSpaceKiB = 400 * 1024;
+// Room for the program and a 26 by 42 level drawn at scale 1 (under 90 MB
+// measured), but not for the 161 MB of its picture at scale 8.
+constexpr int kAddressSpaceKiB = 128 * 1024;
 
 TEST_F(Render, RunningOutOfMemoryEndsWithAMessageAndStatusOne) {
     // AddressSanitizer reserves terabytes of address space, and ends the
     // program itself when an allocation fails: no std::bad_alloc to catch.
     if (kAddressSanitizer) GTEST_SKIP() << "a memory limit cannot be tested under AddressSanitizer";
-    File("large.txt", SkyLevel(170, 42));
+    File("large.txt", SkyLevel(26, 42));
     const std::string command = "ulimit -v " + std::to_string(kAddressSpaceKiB) + "; exec timeout 60 '" +
-                                LUMEN_BINARY_DIR + "/platformer' --render large.txt out.png --scale 4 2>stderr.txt";
+                                LUMEN_BINARY_DIR + "/platformer' --render large.txt out.png --scale 8 2>stderr.txt";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << command;
     EXPECT_EQ(WEXITSTATUS(status), 1);
