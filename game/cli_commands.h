@@ -2,6 +2,7 @@
 // the working folder or a given one) and the level authors' commands.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ inline constexpr int kExitUsage = 2;
 
 // Chooses the command from the arguments and runs it.
 int RunCommandLine(int argc, char** argv);
+
+// The command's status; when memory runs out in it, a message on standard
+// error and the process ends with kExitFailed, never an abort.
+int EndOnMemoryFailure(const std::function<int()>& command);
 
 // The program without arguments: plays "levels.txt" of the working folder.
 int PlayLevelList();

@@ -11,10 +11,8 @@ int UsageError(const std::string& what) {
 
 bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
-}  // namespace
-
-int RunCommandLine(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+// Runs the command the arguments name.
+int RunCommand(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return PlayLevelList();
     const std::string& command = arguments[0];
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
@@ -35,4 +33,10 @@ int RunCommandLine(int argc, char** argv) {
     if (IsOption(command)) return UsageError("unknown option " + command);
     if (arguments.size() != 1) return UsageError("give one folder to play in");
     return PlayInFolder(command);
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    return EndOnMemoryFailure([&] { return RunCommand(std::vector<std::string>(argv + 1, argv + argc)); });
 }

@@ -83,7 +83,9 @@ int PlayOneLevel(const std::string& levelFile) {
     window win(640, 480, window::DEFAULT_POSITION, 0);
     StartBufferingOnBlack(win);
     LevelWatch watch(levelFile);
-    while (PlayOnce(win, levelFile, watch)) {
-    }
-    return kExitFine;
+    return EndOnMemoryFailure([&] {
+        while (PlayOnce(win, levelFile, watch)) {
+        }
+        return kExitFine;
+    });
 }

@@ -30,8 +30,10 @@ int PlayLevelList() {
         game.ShowUnopenedList("levels.txt", reason);
         return 0;
     }
-    game.Run();
-    return 0;
+    return EndOnMemoryFailure([&] {
+        game.Run();
+        return kExitFine;
+    });
 }
 
 int PlayInFolder(const std::string& folder) {

@@ -70,9 +70,8 @@ int RenderLevel(const std::vector<std::string>& arguments) {
     const bool routeFound = !request.route || WinningRoute(request.level, route);
     LevelPicture picture;
     std::string why;
-    if (!DrawLevelPicture(request.level, route, picture, why) ||
-        !SavePng(request.out, picture.width * request.scale, picture.height * request.scale,
-                 picture.Scaled(request.scale).rgba.data(), PIXELS_RGBA, why)) {
+    if (!DrawLevelPicture(request.level, route, request.scale, picture, why) ||
+        !SavePng(request.out, picture.width, picture.height, picture.rgba.data(), PIXELS_RGBA, why)) {
         std::cerr << "platformer: " << request.level << ": " << why << "\n";
         return kExitFailed;
     }

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr int kTileSize = 24;
-// Larger pictures are refused: the window behind them is this many pixels at most.
+// Larger pictures are refused, as the kit refuses larger pictures to load:
+// both the window behind them and the scaled result are this many pixels at most.
 constexpr std::int64_t kMaxPixels = std::int64_t(1) << 26;
 // Shows of the off-screen window the kit's snapshots are asked for; the
 // last one written holds the drawn level.
@@ -78,6 +79,17 @@ window& OffScreenWindow(int width, int height) {
     return *offScreen;
 }
 
+// Why the level's grid cannot be drawn at the scale; empty when it can.
+std::string SizeRefusal(std::int64_t width, std::int64_t height, int scale) {
+    if (width <= 0 || height <= 0) return "the level's grid is empty";
+    const std::int64_t scaledWidth = width * scale, scaledHeight = height * scale;
+    // Each side is checked first, so that the area cannot overflow.
+    if (scaledWidth <= kMaxPixels && scaledHeight <= kMaxPixels && scaledWidth * scaledHeight <= kMaxPixels) return "";
+    return "at scale " + std::to_string(scale) + " the picture would be " + std::to_string(scaledWidth) + " by " +
+           std::to_string(scaledHeight) + " pixels, more than the " + std::to_string(kMaxPixels) +
+           " a picture may have";
+}
+
 }  // namespace
 
 LevelPicture LevelPicture::Scaled(int scale) const {
@@ -90,18 +102,16 @@ LevelPicture LevelPicture::Scaled(int scale) const {
     return large;
 }
 
-bool DrawLevelPicture(const std::string& levelFile, const std::vector<rules::Player>& route, LevelPicture& picture,
-                      std::string& why) {
+bool DrawLevelPicture(const std::string& levelFile, const std::vector<rules::Player>& route, int scale,
+                      LevelPicture& picture, std::string& why) {
     const rules::LevelSource source = rules::ReadLevelFile(levelFile);
     const std::int64_t width = std::int64_t(source.columns) * kTileSize, height = std::int64_t(source.rows) * kTileSize;
     if (!source.opened) {
         why = "the level file cannot be opened";
         return false;
     }
-    if (!source.gridHeld || width <= 0 || height <= 0 || width * height > kMaxPixels) {
-        why = "the level's grid is empty or too large to draw";
-        return false;
-    }
+    why = source.gridHeld ? SizeRefusal(width, height, scale) : "the level's grid is empty";
+    if (!why.empty()) return false;
     const std::string folder = SnapshotFolder();
     window& win = OffScreenWindow(int(width), int(height));
     {
@@ -115,6 +125,6 @@ bool DrawLevelPicture(const std::string& levelFile, const std::vector<rules::Pla
         why = "the drawn level could not be read back";
         return false;
     }
-    picture = Cropped(shot, int(width), int(height));
+    picture = Cropped(shot, int(width), int(height)).Scaled(scale);
     return true;
 }

@@ -18,8 +18,10 @@ struct LevelPicture {
     LevelPicture Scaled(int scale) const;
 };
 
-// Draws the level into an off-screen window and reads the picture back;
-// false with a reason in `why` when that cannot be done. The route is the
-// player's position after each frame.
-bool DrawLevelPicture(const std::string& levelFile, const std::vector<rules::Player>& route, LevelPicture& picture,
-                      std::string& why);
+// Draws the level into an off-screen window and reads the picture back,
+// each pixel made a scale by scale block; false with a reason in `why` when
+// that cannot be done, as when the scaled picture would have more than 2^26
+// pixels (refused before drawing). The route is the player's position after
+// each frame.
+bool DrawLevelPicture(const std::string& levelFile, const std::vector<rules::Player>& route, int scale,
+                      LevelPicture& picture, std::string& why);

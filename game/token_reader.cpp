@@ -51,15 +51,19 @@ int TokenReader::PeekAt(std::size_t ahead) {
     return position + ahead < length ? static_cast<unsigned char>(buffer[position + ahead]) : EOF;
 }
 
-// Takes the character Peek returned, counting lines and columns.
+// Takes the character Peek returned, counting lines and columns. A return,
+// a line feed and the pair of them each end one line.
 void TokenReader::Advance() {
-    if (buffer[position] == '\n') {
+    const char taken = buffer[position++];
+    const bool linefeedAfterReturn = taken == '\n' && afterReturn;
+    afterReturn = taken == '\r';
+    if (linefeedAfterReturn) return;
+    if (taken == '\n' || taken == '\r') {
         ++place.line;
         place.column = 1;
     } else {
         ++place.column;
     }
-    ++position;
 }
 
 TokenPlace TokenReader::Place() {

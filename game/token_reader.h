@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <string>
 
-// Where a token starts: line and column, both counted from 1 (columns in bytes).
+// Where a token starts: line and column, both counted from 1 (columns in
+// bytes). Lines end in a line feed, a return, or a return and a line feed.
 struct TokenPlace {
     int line = 1;
     int column = 1;
@@ -65,5 +66,6 @@ private:
     std::size_t position = 0;
     std::size_t length = 0;
     TokenPlace place;
+    bool afterReturn = false;  // the latest character taken was a return
     std::string numberText;
 };

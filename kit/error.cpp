@@ -1,6 +1,6 @@
 #include "kit/error.h"
 
-std::ofstream errorLog;
+#include "kit/error_log.h"
 
 const char* error::KindName(int kind) {
     switch (kind) {
@@ -13,10 +13,5 @@ const char* error::KindName(int kind) {
 }
 
 error::error(int kind, std::string message) : kind(kind), message(std::move(message)) {
-    errorLog.clear();
-    errorLog.open(kErrorLogFile, std::ios::out | std::ios::app);
-    if (!errorLog.is_open()) return;  // this report is lost; the next one tries again
-    errorLog << KindName(this->kind) << ": " << this->message << '\n';
-    errorLog.flush();
-    errorLog.close();
+    errorlog::Append(KindName(this->kind) + std::string(": ") + this->message + "\n");
 }

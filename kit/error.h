@@ -2,7 +2,6 @@
 /// Failure reports: constructing an error appends one line to the error log.
 #pragma once
 
-#include <fstream>
 #include <string>
 
 #include "kit/export.h"
@@ -15,7 +14,10 @@ enum ErrorKind : int {
     USER = 3,            ///< The program used the kit wrongly.
 };
 
-/// The log every report is appended to, in the working directory.
+/// The log every report is appended to, in the working directory; LUMEN_ERROR_LOG
+/// names another. When it cannot be written, reports go to
+/// lumenkit/Lumenkit-error-log.txt in the user's state folder
+/// ($XDG_STATE_HOME, else ~/.local/state), else to standard error.
 inline constexpr const char* kErrorLogFile = "Lumenkit-error-log.txt";
 
 /// One failure report, written to the error log as it is made.
@@ -33,6 +35,3 @@ private:
     int kind;
     std::string message;
 };
-
-/// The process-wide log stream, attached to the file only while one report is written.
-LUMENKIT_API extern std::ofstream errorLog;

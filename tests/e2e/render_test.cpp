@@ -91,6 +91,57 @@ TEST_F(Render, RouteOfALevelThatCannotBeWonIsLeftOut) {
     EXPECT_EQ(ReadText(folder / "route.png"), ReadText(folder / "plain.png"));
 }
 
+// A grid of sky, columns by rows.
+std::string SkyLevel(int columns, int rows) {
+    std::string text = std::to_string(columns) + " " + std::to_string(rows) + "\n";
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) text += "0 ";
+        text += "\n";
+    }
+    return text + "1\nsky.jpg S\n";
+}
+
+// 341 by 9 tiles at scale 8 is 65472 by 1728 pixels: refused before drawing.
+TEST_F(Render, ScaledPictureBeyondThePixelLimitIsRefused) {
+    File("wide.txt", SkyLevel(341, 9));
+    const RunResult result = RunWithoutDisplay({"--render", "wide.txt", "out.png", "--scale", "8"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err,
+              "platformer: wide.txt: at scale 8 the picture would be 65472 by 1728 pixels, more than the 67108864 "
+              "a picture may have\n");
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Room for the program and a 26 by 42 level drawn at scale 1 (under 90 MB
+// measured), but not for the 161 MB of its picture at scale 8.
+constexpr int kAddressSpaceKiB = 128 * 1024;
+
+TEST_F(Render, RunningOutOfMemoryEndsWithAMessageAndStatusOne) {
+    // AddressSanitizer reserves terabytes of address space, and ends the
+    // program itself when an allocation fails: no std::bad_alloc to catch.
+    if (kAddressSanitizer) GTEST_SKIP() << "a memory limit cannot be tested under AddressSanitizer";
+    File("large.txt", SkyLevel(26, 42));
+    const std::string command = "ulimit -v " + std::to_string(kAddressSpaceKiB) + "; exec timeout 60 '" +
+                                LUMEN_BINARY_DIR + "/platformer' --render large.txt out.png --scale 8 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadText(folder / "stderr.txt"), "platformer: out of memory, so the command stopped\n");
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
+}
+
 struct BadRender {
     const char* name;
     std::vector<std::string> arguments;

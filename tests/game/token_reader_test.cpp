@@ -123,3 +123,45 @@ TEST_F(GameTest, PlacesCountLinesAndColumnsFromOne) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LineEndCase {
+    const char* name;
+    std::string content;
+    std::vector<std::string> places;  // line:column of each word
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* out) { *out << c.name; }
+
+class LineEnds : public GameTest, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(LineEnds, EachEndsOneLine) {
+    WriteFile("ends.txt", GetParam().content);
+    TokenReader reader("ends.txt");
+    std::vector<std::string> places;
+    while (!reader.AtEnd()) {
+        const TokenPlace at = reader.Place();
+        places.push_back(std::to_string(at.line) + ":" + std::to_string(at.column));
+        reader.ReadWord();
+    }
+    EXPECT_EQ(places, GetParam().places);
+}
+
+const std::string kEndsAcrossRefill = "a" + std::string(65534, ' ') + "\r\nb";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LineEnds,
+    ::testing::Values(
+        LineEndCase{"line_feeds", "3 2\n0 1\n\n  sky.png S", {"1:1", "1:3", "2:1", "2:3", "4:3", "4:11"}},
+        LineEndCase{"returns", "3 2\r0 1\r\r  sky.png S", {"1:1", "1:3", "2:1", "2:3", "4:3", "4:11"}},
+        LineEndCase{"return_line_feed_pairs", "3 2\r\n0 1\r\n\r\n  sky.png S",
+                    {"1:1", "1:3", "2:1", "2:3", "4:3", "4:11"}},
+        LineEndCase{"mixed", "a\r\nb\rc\nd\r\r\ne", {"1:1", "2:1", "3:1", "4:1", "6:1"}},
+        LineEndCase{"line_feed_then_return_is_two", "a\n\rb", {"1:1", "3:1"}},
+        LineEndCase{"returns_before_a_pair", "a\r\r\r\nb", {"1:1", "4:1"}},
+        LineEndCase{"fifth_line_of_returns", "1\r2\r3\r4\r  word", {"1:1", "2:1", "3:1", "4:1", "5:3"}},
+        LineEndCase{"pair_split_by_a_buffer_refill", kEndsAcrossRefill, {"1:1", "2:1"}}),
+    [](const ::testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

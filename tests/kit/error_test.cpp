@@ -1,5 +1,4 @@
-// The error log: one line per report, appended, and a lost report when the
-// log cannot be opened.
+// The error log: one line per report, appended.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,14 +55,6 @@ TEST_F(ErrorLogTest, MessageIsWrittenExactlyAsGiven) {
     const std::string message = "Could not allocated enough temporary storage in jpegload!  \t(x)";
     error(OUT_OF_MEMORY, message);
     EXPECT_EQ(LogText(), "OUT OF MEMORY: " + message + "\n");
-}
-
-TEST_F(ErrorLogTest, UnwritableLogLosesOnlyThatReport) {
-    std::filesystem::create_directory(kErrorLogFile);
-    error(SYSTEM, "lost");
-    std::filesystem::remove(kErrorLogFile);
-    error(USER, "kept");
-    EXPECT_EQ(LogText(), "USER: kept\n");
 }
 
 }  // namespace
