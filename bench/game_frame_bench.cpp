@@ -19,7 +19,7 @@
 #include "../tests/desktop_input.h"
 #include "frame_peers.h"
 #include "frame_scene.h"
-#include "game/level.h"
+#include "game/play/level.h"
 #include "kit/image.h"
 #include "kit/window/registry.h"
 

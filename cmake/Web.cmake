@@ -27,16 +27,14 @@ add_library(lumenkit STATIC ${KIT_SOURCES})
 target_include_directories(lumenkit PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(lumenkit PRIVATE lumenkit_platform web_libraries)
 
-file(GLOB GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX "game/main\\.cpp$")
-add_library(lumengame STATIC ${GAME_SOURCES})
-target_link_libraries(lumengame PUBLIC lumenkit PRIVATE web_libraries)
+include(cmake/Game.cmake)
+target_link_libraries(game_levels PRIVATE web_libraries)
 
 # The program's blocking loops sleep through Asyncify in the page's waits.
 set(WEB_PAGE_LIBRARY ${CMAKE_CURRENT_SOURCE_DIR}/kit/platform/web/page_library.js)
 add_executable(platformer game/main.cpp)
 set_target_properties(platformer PROPERTIES SUFFIX .js LINK_DEPENDS ${WEB_PAGE_LIBRARY})
-target_link_libraries(platformer PRIVATE lumengame)
+target_link_libraries(platformer PRIVATE game_cli)
 target_link_options(platformer PRIVATE
   "SHELL:--js-library ${WEB_PAGE_LIBRARY}"
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536

@@ -8,9 +8,9 @@
 
 #include "desktop_input.h"
 #include "fuzz_support.h"
-#include "game/game.h"
-#include "game/level.h"
-#include "game/level_source.h"
+#include "game/play/game.h"
+#include "game/play/level.h"
+#include "game/levels/level_source.h"
 
 // The private parts the harness needs, reached as the tests reach them.
 struct GameTestAccess {

@@ -11,8 +11,8 @@
 
 #include "desktop_input.h"
 #include "files.h"
-#include "game/game.h"
-#include "game/level.h"
+#include "game/play/game.h"
+#include "game/play/level.h"
 #include "kit/kit_fixture.h"
 
 // The Game's private fields.

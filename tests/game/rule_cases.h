@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level.h"
+#include "game/play/level.h"
 
 namespace rulecases {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level_rules.h"
+#include "game/levels/level_rules.h"
 
 namespace {
 

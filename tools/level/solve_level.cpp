@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/level_solver.h"
+#include "game/levels/level_solver.h"
 #include "level/replay_script.h"
 
 namespace {

@@ -1,0 +1,91 @@
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "game/play/black_edge.h"
+#include "game/cli/cli_commands.h"
+#include "game/play/level.h"
+#include "game/levels/level_check.h"
+#include "game/cli/level_watch.h"
+#include "game/play/message_screen.h"
+
+namespace {
+
+constexpr int kTileSize = 24;
+
+enum class RunEnd { Quit, Ended, Changed };
+
+// Frames until the level ends, the player quits or its files change.
+RunEnd PlayFrames(Level& level, LevelWatch& watch) {
+    for (;;) {
+        GridOffsets previous;
+        level.ReadInput(previous);
+        level.Move(previous);
+        level.ProbeGround();
+        level.DrawFrame();
+        if (level.State() == QUIT) return RunEnd::Quit;
+        if (level.State() != PLAYING) return RunEnd::Ended;
+        if (watch.ShouldReload(LevelWatch::Clock::now())) return RunEnd::Changed;
+    }
+}
+
+// The findings in the level file's text as --check prints them, when it has
+// errors (missing pictures and levels that cannot be won are still played);
+// the first error, or "" for none.
+std::string FirstError(const std::string& levelFile) {
+    CheckReport report;
+    LevelChecker checker(report, LevelChecker::Scope::TextOnly);
+    checker.CheckLevel(levelFile, "");
+    if (!report.HasError()) return "";
+    report.Print(std::cout, std::cerr, checker.LevelsChecked());
+    return report.FirstError();
+}
+
+// Looks at the files until they change; false when Escape is pressed meanwhile.
+bool AwaitChange(window& win, LevelWatch& watch) {
+    char key;
+    while (!watch.ShouldReload(LevelWatch::Clock::now())) {
+        if (win.PollKey(key) == KEY_ESCAPE) return false;
+        std::this_thread::sleep_for(LevelWatch::kLookInterval);
+    }
+    return true;
+}
+
+// The error's place on a message screen (the whole line is too long for its
+// letters) and the whole line in the caption; after a key, waits for the
+// files to change.
+bool ShowError(window& win, const std::string& error, LevelWatch& watch) {
+    win.SetCaption(error);
+    win.SetBuffering(true);
+    win.SetClickToClose(false);
+    ShowMessage(win, error.substr(0, error.find(": error: ")) + ": error");
+    return AwaitChange(win, watch);
+}
+
+// One run of the level, built afresh from its file; false when the player quit.
+bool PlayOnce(window& win, const std::string& levelFile, LevelWatch& watch) {
+    watch.Start(LevelWatch::Clock::now());
+    const std::string error = FirstError(levelFile);
+    if (!error.empty()) return ShowError(win, error, watch);
+    Level level(levelFile, "data/guy.jpg", "Game", win, kTileSize, kTileSize);
+    level.LoadBackground("data/bkgd.jpg");
+    const RunEnd end = PlayFrames(level, watch);
+    if (end == RunEnd::Ended) ShowMessage(win, level.State() == WON ? "You Won!" : "You Lost!");
+    return end != RunEnd::Quit;
+}
+
+}  // namespace
+
+// The game's window, scaled by whole numbers; destroying it at the end ends
+// the program with status 0.
+int PlayOneLevel(const std::string& levelFile) {
+    window::SetScaling(true);
+    window win(640, 480, window::DEFAULT_POSITION, 0);
+    StartBufferingOnBlack(win);
+    LevelWatch watch(levelFile);
+    return EndOnMemoryFailure([&] {
+        while (PlayOnce(win, levelFile, watch)) {
+        }
+        return kExitFine;
+    });
+}

@@ -1,0 +1,81 @@
+// Reading a level file the way the game reads it, with nothing drawn or
+// loaded: the grid's indices, the tile set's picture names and letters, and,
+// when asked, what an author should hear about each token (its place, an
+// error or a warning, and what was expected and found).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/levels/token_reader.h"
+
+namespace rules {
+
+// More cells than this are refused before anything is allocated.
+inline constexpr std::int64_t kMaxCells = std::int64_t(1) << 22;
+// A cell's 16-bit index reaches this many tiles; a larger set is refused.
+inline constexpr std::int32_t kMaxTiles = 65536;
+// The index a cell holds for the tile at `value`: its low 16 bits.
+inline std::uint16_t CellIndex(std::int32_t value) { return static_cast<std::uint16_t>(value); }
+
+enum class Severity { Error, Warning };
+
+// One thing an author should hear about a place in a file.
+struct Finding {
+    TokenPlace place;
+    Severity severity;
+    std::string text;
+};
+
+// One tile record: a picture name and a type letter.
+struct TileRecord {
+    std::string picture;
+    char letter = 0;
+    TokenPlace pictureAt;
+    TokenPlace letterAt;
+};
+
+// A level file's content as the game takes it. Numbers that cannot be read
+// are 0, missing names and letters empty.
+struct LevelSource {
+    bool opened = false;
+    std::int32_t columns = 0;
+    std::int32_t rows = 0;
+    bool gridHeld = false;               // false for sizes the game refuses
+    std::vector<std::int32_t> indices;   // row by row from the top, as read
+    std::int32_t tileCount = 0;          // as read
+    std::vector<TileRecord> tiles;       // empty when the set is refused
+    TokenPlace sizeAt;                   // the grid width's place
+    TokenPlace tileCountAt;
+    std::vector<TokenPlace> indexAt;     // each index's place, only when findings are asked for
+
+    std::int32_t At(int column, int row) const { return indices[std::size_t(row) * columns + column]; }
+};
+
+// A level list as the game takes it: the names, empty where missing.
+struct LevelList {
+    bool opened = false;
+    std::string whyNotOpened;  // the reason, when not opened
+    std::vector<std::string> names;
+    std::vector<TokenPlace> nameAt;
+};
+
+// The list holds at most this many entries; a longer count is cut here, so a
+// huge count over a short file does not fill memory with empty names.
+inline constexpr std::size_t kMaxLevels = 65536;
+
+// "cell (column, row)", as findings name a cell.
+std::string CellName(int column, int row);
+
+// Level files and lists are read only when they are regular files; anything
+// else reads as a missing file does.
+// Reads the level file; findings, when given, receive what an author should
+// hear, in reading order.
+LevelSource ReadLevelFile(const std::string& path, std::vector<Finding>* findings = nullptr);
+// Reads a level list the same way.
+LevelList ReadLevelList(const std::string& path, std::vector<Finding>* findings = nullptr);
+// The same for a level file's text.
+LevelSource ReadLevelText(const std::string& text, std::vector<Finding>* findings = nullptr);
+
+}  // namespace rules

@@ -1,0 +1,74 @@
+// The background picture and the drawing of one frame.
+#include <new>
+
+#include "game/play/level.h"
+
+namespace {
+
+constexpr int kBackgroundWidth = 640;
+constexpr int kBackgroundHeight = 480;
+
+}  // namespace
+
+// The new picture replaces the old one; a picture object that cannot be
+// made at all leaves the level with none.
+void Level::LoadBackground(const std::string& fileName) {
+    std::shared_ptr<image> fresh;
+    try {
+        fresh = pictures.Load(fileName, KindFromFileName(fileName));
+    } catch (const std::bad_alloc&) {
+    }
+    background = std::move(fresh);
+}
+
+// Background, every cell of the grid, the player at the centre, then the
+// buffer is shown.
+void Level::DrawFrame() {
+    DrawBackground();
+    DrawTiles();
+    win.DrawImage(player.get(), win.ClientWidth() / 2 - tileWidth / 2, win.ClientHeight() / 2 - tileHeight / 2,
+                  -1, -1);
+    win.UpdateBuffer();
+}
+
+// The picture scaled to the drawing area, or black when the level holds no
+// picture object; the pen colour is kept, the brush stays black.
+void Level::DrawBackground() {
+    if (background) {
+        win.DrawImage(background.get(), 0, 0, kBackgroundWidth, kBackgroundHeight);
+        return;
+    }
+    const color penBefore = win.SetPen(BLACK, 1);
+    win.SetBrush(BLACK);
+    win.DrawRectangle(0, 0, win.ClientWidth(), win.ClientHeight(), FILLED, 0, 0);
+    win.SetPen(penBefore, 1);
+}
+
+// Column by column, every cell at its tile picture's own size; cells outside
+// the window are clipped by the kit. Drawing changes none of the level's
+// fields, so they are read once, not again after every call. Flattened: the
+// kit's quiet pump and its test for a picture landing outside the window then
+// run inside this loop (across files where the build optimises across them),
+// so an off-screen cell costs a few tests rather than a call with its frame.
+__attribute__((flatten)) void Level::DrawTiles() {
+    window& target = win;
+    const int columnCount = columns, rowCount = rows, left = offsetX, top = offsetY;
+    const int across = tileWidth, down = tileHeight;
+    for (int c = 0; c < columnCount; ++c) {
+        const GridCell* column = grid[c].get();
+        const int x = left + c * across;
+        for (int r = 0; r < rowCount; ++r) target.DrawImage(column[r].type->picture.get(), x, top + r * down, -1, -1);
+    }
+}
+
+// Offsets 0 put the grid's top-left corner at the window's; the player is
+// drawn where the start cell is.
+void Level::DrawOverview() {
+    const GridOffsets playing{offsetX, offsetY};
+    offsetX = offsetY = 0;
+    DrawBackground();
+    DrawTiles();
+    win.DrawImage(player.get(), rules::kStartColumn * tileWidth, rules::kStartRow * tileHeight, -1, -1);
+    offsetX = playing.x;
+    offsetY = playing.y;
+}

@@ -1,0 +1,107 @@
+#include "game/play/message_screen.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "game/play/key_aliases.h"
+
+namespace {
+
+constexpr int kMessageFontSize = 48;
+constexpr int kNoteFontSize = 14;
+constexpr int kNoteGap = 24;          // from the message's cell down to the first note
+constexpr int kNoteLineHeight = 20;   // from one note's top to the next one's
+constexpr int kPauseBandMargin = 16;  // black above the message and below the note on a pause
+const char* const kKeysLine =
+    "walk: j l or arrows   jump: space   step down: k   slower/faster: - =   pause: p   quit: Esc";
+
+void FillBlack(window& win, int top, int bottom) {
+    win.SetPen(BLACK, 1);
+    win.SetBrush(BLACK);
+    win.DrawRectangle(0, top, win.ClientWidth(), bottom, FILLED, 0, 0);
+}
+
+// Writes text centred across the window: vertically centred too, or with its top at `top`.
+void DrawCentred(window& win, const std::string& text, std::optional<int> top = std::nullopt) {
+    int width = 0;
+    int height = 0;
+    win.GetStringSize(width, height, text);
+    win.DrawString((win.ClientWidth() - width) / 2, top.value_or((win.ClientHeight() - height) / 2), text);
+}
+
+// Leaves the pen green, the brush black and the font the message font.
+void DrawMessage(window& win, const std::string& text) {
+    win.SetFont(kMessageFontSize, STYLE_PLAIN, FAMILY_SERIF, nullptr);
+    win.SetPen(GREEN, 1);
+    DrawCentred(win, text);
+}
+
+int MessageTop(window& win) { return (win.ClientHeight() - kMessageFontSize) / 2; }
+
+// The top of the note that follows `count` notes below the centred message.
+int NoteTop(window& win, std::size_t count) {
+    const int messageBottom = (win.ClientHeight() + kMessageFontSize) / 2;
+    return messageBottom + kNoteGap + static_cast<int>(count) * kNoteLineHeight;
+}
+
+void DrawNotes(window& win, const std::vector<std::string>& notes) {
+    win.SetFont(kNoteFontSize, STYLE_PLAIN, FAMILY_SANS, nullptr);
+    win.SetPen(GRAY, 1);
+    for (std::size_t line = 0; line < notes.size(); ++line) DrawCentred(win, notes[line], NoteTop(win, line));
+}
+
+// The notes are drawn first, so every screen leaves the state the message leaves.
+void DrawScreen(window& win, const std::string& text, const std::vector<std::string>& notes) {
+    FillBlack(win, 0, win.ClientHeight());
+    DrawNotes(win, notes);
+    DrawMessage(win, text);
+}
+
+// Shows the frame; keys held now count only once they are released.
+void ShowAfreshKeys(window& win) {
+    win.UpdateBuffer();
+    win.DiscardKeys();
+}
+
+// Shows the frame, then waits for a fresh key; Escape ends the game.
+char AwaitDismissal(window& win) {
+    ShowAfreshKeys(win);
+    char key;
+    if (win.AwaitKey(key) == KEY_ESCAPE) std::exit(0);
+    return key;
+}
+
+// Other keys do nothing; Escape ends the game.
+void AwaitPauseKey(window& win) {
+    for (;;) {
+        char key;
+        const KeyKind kind = win.AwaitKey(key);
+        if (kind == KEY_ESCAPE) std::exit(0);
+        if (AliasedKey(kind, key) == kPauseKey) return;
+    }
+}
+
+}  // namespace
+
+void ShowMessage(window& win, const std::string& text, const std::vector<std::string>& notes) {
+    DrawScreen(win, text, notes);
+    AwaitDismissal(win);
+}
+
+char ShowStartMessage(window& win, const std::string& offer) {
+    std::vector<std::string> notes{kKeysLine};
+    if (!offer.empty()) notes.push_back(offer);
+    DrawScreen(win, "Press any key to begin", notes);
+    return AwaitDismissal(win);
+}
+
+// Keys held when the pause began, or when it ended, count only once released.
+void ShowPause(window& win) {
+    const std::vector<std::string> notes{"press p or Start to go on   quit: Esc"};
+    FillBlack(win, MessageTop(win) - kPauseBandMargin, NoteTop(win, notes.size()) + kPauseBandMargin);
+    DrawNotes(win, notes);
+    DrawMessage(win, "Paused");
+    ShowAfreshKeys(win);
+    AwaitPauseKey(win);
+    win.DiscardKeys();
+}
