@@ -126,14 +126,14 @@ public:
     /// Frames (and the kit's key repeat) last factor times the display's
     /// refresh period, between 1/240 s and 1/4 s. Process-wide; does not pump.
     void SetFrameScale(double factor);
-    // Whole-number scaling, process-wide, off at first. Off, a window opens
-    // with exactly its drawing area's size at the position asked for, and is
-    // shown unscaled. On, windows open at the largest whole-number multiple
-    // that fits the desktop (moved only as far as needed to stay on it) and
-    // can be resized, the picture always at the largest whole scale that
-    // fits. Windows already open are sized again; LUMEN_SCALE=N fixes the
-    // scale either way. Static, so it can come before the first window; does
-    // not pump. Returns the previous setting.
+    /// Whole-number scaling, process-wide, off at first. Off, a window opens
+    /// with exactly its drawing area's size at the position asked for, and is
+    /// shown unscaled. On, windows open at the largest whole-number multiple
+    /// that fits the desktop (moved only as far as needed to stay on it) and
+    /// can be resized, the picture always at the largest whole scale that
+    /// fits. Windows already open are sized again; LUMEN_SCALE=N fixes the
+    /// scale either way. Static, so it can come before the first window; does
+    /// not pump. Returns the previous setting.
     static bool SetScaling(bool on);
 
     /// Sets the pen outlines and text are drawn with; returns the previous colour.

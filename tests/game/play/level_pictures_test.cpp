@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LevelPicturesTest, ThePlayerCountsAgainstTheBudget) {
     SolidJpeg("player.jpg", 512, 512);
     SolidJpeg("tile.jpg", 24, 24);
+    SolidJpeg("errPic.jpg", 24, 24);  // the program's fallback tile, loaded by its first level: no report of its own
     WriteFile("level.txt", "2 1 0 0 1 tile.jpg W\n");
     KeyForMessageScreen();
     Level level("level.txt", "player.jpg", "Game", SharedWindow(), 24, 24, StartMessage::Show, 1);
