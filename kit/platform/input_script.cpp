@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "kit/platform/input_script.h"
+#include "kit/platform/pump_timing.h"
 #include "kit/platform/settings.h"
 
 namespace plat::script {

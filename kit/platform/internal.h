@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "kit/platform/platform.h"
-#include "kit/platform/pump_timing.h"
 
 namespace plat {
 
@@ -78,15 +77,5 @@ bool TakeFailure(testing::Call call);
 inline bool ShouldFail(testing::Call call) {
     return __builtin_expect(anyCallFailing, false) && TakeFailure(call);
 }
-
-// Called by every raster operation on a surface: the program is not waiting,
-// and drawing on a window's screen is shown at a later peek. Inline, as
-// drawing that lands nowhere costs little more than this.
-inline void NoteDrawn(Surface* surface) {
-    timing.NoteWork();
-    if (surface && surface->window) NoteScreenDrawn(surface->window);
-}
-// The screen bitmap and surface of a window.
-Bitmap* ScreenBitmap(Window* window);
 
 }  // namespace plat

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "kit/platform/display.h"
 #include "kit/platform/message_queue.h"
 #include "kit/platform/pump_timing.h"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "kit/platform/internal.h"
+#include "kit/platform/pump_timing.h"
 
 namespace plat {
 
@@ -19,6 +20,14 @@ Font* HeldFont(const Surface& surface);
 Font* SystemFont();
 // The stock 1 by 1 bitmap a new memory surface holds.
 Bitmap* StockBitmap();
+
+// Called by every raster operation on a surface: the program is not waiting,
+// and drawing on a window's screen is shown at a later peek. Inline, as
+// drawing that lands nowhere costs little more than this.
+inline void NoteDrawn(Surface* surface) {
+    timing.NoteWork();
+    if (surface && surface->window) NoteScreenDrawn(surface->window);
+}
 
 // The bitmap a raster operation draws into: null for a null surface, one
 // without a bitmap, or an empty bitmap.

@@ -1,7 +1,7 @@
 // Replaying an input script: its messages enter the queue at their points,
 // read from the script one line ahead, and the replay ends (status 3, with the
 // reason on standard error) at a line that does not read, or when it has gone
-// on too long without input. The program's waits end it too (pump_timing.cpp).
+// on too long without input. The program's waits end it too (pump_decisions.cpp).
 #include <algorithm>
 #include <cstdlib>
 

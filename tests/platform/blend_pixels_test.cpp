@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "kit/platform/pump_timing.h"
 #include "raster_canvas.h"
 
 using namespace plat;

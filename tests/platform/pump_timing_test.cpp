@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "kit/platform/internal.h"
+#include "kit/platform/pump_timing.h"
 #include "platform_fixture.h"
 
 namespace platform_test {

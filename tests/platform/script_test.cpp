@@ -12,6 +12,7 @@
 #include "files.h"
 #include "kit/platform/input_script.h"
 #include "kit/platform/internal.h"
+#include "kit/platform/pump_timing.h"
 #include "platform_fixture.h"
 
 namespace platform_test {
