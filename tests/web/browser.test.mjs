@@ -123,7 +123,7 @@ test('a replay gives the same pixels in the browser as on the desktop', async ()
     ENV.LUMEN_SNAPSHOTS = data.snapshots;
   }, { script, snapshots });
   await page.waitForFunction(() => window.lumenExitStatus !== undefined, null, { timeout: 60000 });
-  assert.equal(await page.evaluate(() => window.lumenExitStatus), 3, 'the replay ran to its end');
+  assert.equal(await page.evaluate(() => window.lumenExitStatus), 0, "the solution's last Escape ended the game");
   for (const frame of replayFrames) {
     const name = `frame-${frame}.png`;
     const browserShot = Buffer.from(await page.evaluate((path) => Array.from(FS.readFile(path)), `/shots/${name}`));
