@@ -36,10 +36,45 @@ enum KeyKind : int {
     KEY_ESCAPE = 4,      ///< Escape: the code is 1; the character 27 follows.
 };
 
+/// Modifier keys held with a key press or a pointer event: bits that combine by adding.
+enum KeyModifier : int {
+    MODIFIER_NONE = 0,   ///< No modifier key.
+    MODIFIER_SHIFT = 1,  ///< Shift.
+    MODIFIER_CTRL = 2,   ///< Ctrl.
+    MODIFIER_ALT = 4,    ///< Alt.
+};
+
 /// One key press in the window's key queue.
 struct KeyEvent {
-    KeyKind kind;  ///< What was pressed.
-    char key;      ///< Its code, as KeyKind tells.
+    KeyKind kind;   ///< What was pressed.
+    char key;       ///< Its code, as KeyKind tells.
+    int modifiers;  ///< The KeyModifier bits held as the key went down.
+};
+
+/// What a pointer event was.
+enum PointerKind : int {
+    POINTER_MOVE = 1,     ///< The pointer moved.
+    POINTER_PRESS = 2,    ///< A button went down.
+    POINTER_RELEASE = 3,  ///< A button went up.
+    POINTER_WHEEL = 4,    ///< The wheel turned.
+};
+
+/// Which button a pointer press or release was.
+enum PointerButton : int {
+    BUTTON_NONE = 0,    ///< No button: a move or the wheel.
+    BUTTON_LEFT = 1,    ///< The left button.
+    BUTTON_RIGHT = 2,   ///< The right button.
+    BUTTON_MIDDLE = 3,  ///< The middle button.
+};
+
+/// One event in the window's pointer queue (see window::SetPointerEvents).
+struct PointerEvent {
+    PointerKind kind;      ///< What happened.
+    PointerButton button;  ///< The button of a press or release.
+    int x;                 ///< Where, from the drawing area's left edge.
+    int y;                 ///< Where, from the drawing area's top edge.
+    int modifiers;         ///< The KeyModifier bits held.
+    int steps;             ///< For the wheel: its steps, away from the user positive.
 };
 
 /// Which mouse button a click was.
@@ -109,8 +144,22 @@ public:
     /// Takes the oldest key press without waiting: its kind, with its code in
     /// key; KEY_NONE when none is waiting.
     KeyKind PollKey(char& key);
+    /// As PollKey(char&), with the KeyModifier bits held as the key went
+    /// down in modifiers (0 when none is waiting).
+    KeyKind PollKey(char& key, int& modifiers);
     /// Takes the oldest key press, waiting for one.
     KeyKind AwaitKey(char& key);
+    /// Pointer events (moves, presses and releases of the left, right and
+    /// middle buttons, the wheel) are queued for PollPointer while on; off at
+    /// first, so a program that never reads them keeps no queue. Clicks are
+    /// queued either way. Returns the previous setting; does not pump.
+    bool SetPointerEvents(bool on);
+    /// Pumps once, then takes the oldest pointer event; false when none is waiting.
+    bool PollPointer(PointerEvent& event);
+    /// While on, the window's close button queues an Escape key press (KEY_ESCAPE,
+    /// then the character 27) instead of closing the window, so a program can
+    /// ask first; off at first. Returns the previous setting; does not pump.
+    bool SetCloseAsEscape(bool on);
     /// Takes the oldest click, waiting for one: its button, with where in x and y.
     ClickKind AwaitClick(int& x, int& y);
     /// Forgets the key presses waiting.
@@ -208,6 +257,9 @@ private:
     std::deque<ClickEvent> clickQueue;
     int bLeftDown;
     int bRightDown;
+    bool bPointerEvents;
+    std::deque<PointerEvent> pointerQueue;
+    bool bCloseAsEscape;
 };
 
 /// Whether the last window waits for a click before it goes; initially true.

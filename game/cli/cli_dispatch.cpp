@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "game/cli/cli_commands.h"
+#include "game/editor/editor.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ int RunCommand(const std::vector<std::string>& arguments) {
     }
     if (command == "--check") return CheckLevels(rest);
     if (command == "--render") return RenderLevel(rest);
+    if (command == "--edit") {
+        if (rest.size() != 1) return UsageError("--edit takes one level file");
+        return RunEditor(rest[0]);
+    }
     if (command == "--level") {
         if (rest.size() != 1) return UsageError("--level takes one level file");
         return PlayOneLevel(rest[0]);

@@ -17,6 +17,8 @@ void PrintHelp(std::ostream& out) {
            "                                then a summary line on standard error;\n"
            "                                exit status 0 without errors, 1 with, 2 for a wrong\n"
            "                                command line\n"
+           "  platformer --edit FILE        edit a level file in a window (a new 40 by 20 level\n"
+           "                                when FILE does not exist, written on the first save)\n"
            "  platformer --render LEVEL OUT.png [--scale N] [--route]\n"
            "                                draw the whole level as one PNG, 24 pixels a tile;\n"
            "    --scale N                   N times larger (1 to 8)\n"

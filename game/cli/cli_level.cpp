@@ -5,6 +5,7 @@
 #include "game/play/black_edge.h"
 #include "game/cli/cli_commands.h"
 #include "game/play/level.h"
+#include "game/play/level_run.h"
 #include "game/levels/level_check.h"
 #include "game/cli/level_watch.h"
 #include "game/play/message_screen.h"
@@ -12,22 +13,6 @@
 namespace {
 
 constexpr int kTileSize = 24;
-
-enum class RunEnd { Quit, Ended, Changed };
-
-// Frames until the level ends, the player quits or its files change.
-RunEnd PlayFrames(Level& level, LevelWatch& watch) {
-    for (;;) {
-        GridOffsets previous;
-        level.ReadInput(previous);
-        level.Move(previous);
-        level.ProbeGround();
-        level.DrawFrame();
-        if (level.State() == QUIT) return RunEnd::Quit;
-        if (level.State() != PLAYING) return RunEnd::Ended;
-        if (watch.ShouldReload(LevelWatch::Clock::now())) return RunEnd::Changed;
-    }
-}
 
 // The findings in the level file's text as --check prints them, when it has
 // errors (missing pictures and levels that cannot be won are still played);
@@ -69,7 +54,7 @@ bool PlayOnce(window& win, const std::string& levelFile, LevelWatch& watch) {
     if (!error.empty()) return ShowError(win, error, watch);
     Level level(levelFile, "data/guy.jpg", "Game", win, kTileSize, kTileSize);
     level.LoadBackground("data/bkgd.jpg");
-    const RunEnd end = PlayFrames(level, watch);
+    const RunEnd end = PlayFrames(level, [&] { return watch.ShouldReload(LevelWatch::Clock::now()); });
     if (end == RunEnd::Ended) ShowMessage(win, level.State() == WON ? "You Won!" : "You Lost!");
     return end != RunEnd::Quit;
 }

@@ -162,16 +162,20 @@ void LevelChecker::CheckLevel(const std::string& path, const std::string& folder
     for (const Finding& finding : findings) report.Add(path, finding);
 }
 
+void CheckLevelContent(const rules::LevelSource& source, std::vector<Finding>& findings) {
+    if (HasErrors(findings)) return;
+    CheckIndices(source, findings);
+    CheckStart(source, findings);
+    const rules::LetterGrid grid = rules::LettersOf(source);
+    if (!grid.letters.empty()) CheckLetters(source, grid, findings);
+}
+
 void LevelChecker::CheckContent(const rules::LevelSource& source, const std::string& folder,
                                 std::vector<Finding>& findings) {
-    const bool readWell = !HasErrors(findings);
-    if (readWell) CheckIndices(source, findings);
-    if (readWell) CheckStart(source, findings);
-    const rules::LetterGrid grid = rules::LettersOf(source);
-    if (readWell && !grid.letters.empty()) CheckLetters(source, grid, findings);
+    CheckLevelContent(source, findings);
     if (scope == Scope::TextOnly) return;
     CheckPictures(source, folder, findings);
-    if (!HasErrors(findings)) CheckWinnable(source, grid, findings);
+    if (!HasErrors(findings)) CheckWinnable(source, rules::LettersOf(source), findings);
 }
 
 void LevelChecker::CheckPictures(const rules::LevelSource& source, const std::string& folder,

@@ -136,42 +136,69 @@ private:
     std::priority_queue<Ranked, std::vector<Ranked>, std::greater<Ranked>> ranked;
 };
 
-SolveResult Solve(const LetterGrid& grid, std::size_t maxStates, SearchOrder order) {
-    SolveResult result;
+struct Search::Work {
+    Work(const LetterGrid& grid, SearchOrder order) : frontier(grid, order) {}
+
     RulesModel model;
-    if (!model.Load(grid)) {
-        result.kind = SolveResult::GaveUp;
-        return result;
+    std::vector<SearchState> states;
+    std::vector<Visit> visits{{0, 0}};
+    std::unordered_set<SearchState, StateHash> seen;
+    Frontier frontier;
+};
+
+Search::Search(const LetterGrid& grid, std::size_t most, SearchOrder order)
+    : work(std::make_unique<Work>(grid, order)), maxStates(most) {
+    if (!work->model.Load(grid)) {
+        Finish(SolveResult::GaveUp);
+        return;
     }
     SearchState start;
-    if (model.Frame(start, '.') != Outcome::Playing || model.Frame(start, '.') != Outcome::Playing) return result;
-    std::vector<SearchState> states{start};
-    std::vector<Visit> visits{{0, 0}};
-    std::unordered_set<SearchState, StateHash> seen{start};
-    Frontier frontier(grid, order);
-    frontier.Push(0, start.player);
-    while (!frontier.Empty()) {
-        const std::size_t i = frontier.Pop();
-        for (char key : kKeys) {
-            SearchState next = states[i];
-            const Outcome outcome = model.Frame(next, key);
-            if (outcome == Outcome::Lost || !seen.insert(next).second) continue;
-            states.push_back(next);
-            visits.push_back({i, key});
-            frontier.Push(states.size() - 1, next.player);
-            if (outcome != Outcome::Won) continue;
-            result.kind = SolveResult::Won;
-            result.keys = ".." + KeysTo(visits, states.size() - 1);
-            result.explored = states.size();
-            return result;
-        }
-        if (states.size() >= maxStates) {
-            result.kind = SolveResult::GaveUp;
-            break;
-        }
+    const RulesModel& model = work->model;
+    if (model.Frame(start, '.') != Outcome::Playing || model.Frame(start, '.') != Outcome::Playing) {
+        Finish(SolveResult::NoWin);
+        return;
     }
-    result.explored = states.size();
-    return result;
+    work->states.push_back(start);
+    work->seen.insert(start);
+    work->frontier.Push(0, start.player);
+}
+
+Search::~Search() = default;
+
+bool Search::Finish(SolveResult::Kind kind) {
+    result.kind = kind;
+    if (work) result.explored = work->states.size();
+    work.reset();
+    return true;
+}
+
+bool Search::Advance(std::size_t expansions) {
+    if (!work) return true;
+    Work& w = *work;
+    for (std::size_t done = 0; done < expansions; ++done) {
+        if (w.frontier.Empty()) return Finish(SolveResult::NoWin);
+        const std::size_t i = w.frontier.Pop();
+        for (char key : kKeys) {
+            SearchState next = w.states[i];
+            const Outcome outcome = w.model.Frame(next, key);
+            if (outcome == Outcome::Lost || !w.seen.insert(next).second) continue;
+            w.states.push_back(next);
+            w.visits.push_back({i, key});
+            w.frontier.Push(w.states.size() - 1, next.player);
+            if (outcome != Outcome::Won) continue;
+            result.keys = ".." + KeysTo(w.visits, w.states.size() - 1);
+            return Finish(SolveResult::Won);
+        }
+        if (w.states.size() >= maxStates) return Finish(SolveResult::GaveUp);
+    }
+    return false;
+}
+
+SolveResult Solve(const LetterGrid& grid, std::size_t maxStates, SearchOrder order) {
+    Search search(grid, maxStates, order);
+    while (!search.Advance(std::size_t(-1))) {
+    }
+    return search.Result();
 }
 
 // In a grid with more than kMaxBricks bricks, the later ones never break.

@@ -7,6 +7,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,29 @@ enum class SearchOrder { Shortest, AnyWin };
 // its first key in the third frame); gives up beyond maxStates states, or
 // for a grid with more than kMaxBricks bricks.
 SolveResult Solve(const LetterGrid& grid, std::size_t maxStates, SearchOrder order = SearchOrder::Shortest);
+
+// The same search, a slice at a time: a caller that must stay responsive
+// advances it in small steps and may drop it between them.
+class Search {
+public:
+    Search(const LetterGrid& grid, std::size_t maxStates, SearchOrder order = SearchOrder::Shortest);
+    ~Search();
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
+
+    // Expands up to `expansions` more states; true once the search has ended.
+    bool Advance(std::size_t expansions);
+    // The outcome, once Advance has returned true.
+    const SolveResult& Result() const { return result; }
+
+private:
+    struct Work;
+    bool Finish(SolveResult::Kind kind);
+
+    std::unique_ptr<Work> work;  // null once ended
+    SolveResult result;
+    std::size_t maxStates;
+};
 
 // The keys played frame by frame: the player after each frame, up to the
 // frame that ends the level, and the outcome.

@@ -61,14 +61,20 @@ __attribute__((flatten)) void Level::DrawTiles() {
     }
 }
 
-// Offsets 0 put the grid's top-left corner at the window's; the player is
+// The offsets put the grid's top-left corner at (left, top); the player is
 // drawn where the start cell is.
-void Level::DrawOverview() {
+void Level::DrawOverview(int left, int top) {
     const GridOffsets playing{offsetX, offsetY};
-    offsetX = offsetY = 0;
+    offsetX = left;
+    offsetY = top;
     DrawBackground();
     DrawTiles();
-    win.DrawImage(player.get(), rules::kStartColumn * tileWidth, rules::kStartRow * tileHeight, -1, -1);
+    win.DrawImage(player.get(), left + rules::kStartColumn * tileWidth, top + rules::kStartRow * tileHeight, -1,
+                  -1);
     offsetX = playing.x;
     offsetY = playing.y;
+}
+
+void Level::DrawTile(std::uint16_t index, int x, int y) {
+    win.DrawImage(TypeForIndex(index)->picture.get(), x, y, -1, -1);
 }

@@ -16,6 +16,12 @@ TileType::TileType(std::string name, char tileLetter)
 Level::Level(const std::string& levelFile, const std::string& playerPicture, const std::string& caption,
              window& levelWindow, int tileWidthPixels, int tileHeightPixels, StartMessage message,
              std::uint32_t pictureBudgetMegabytes)
+    : Level(rules::ReadLevelFile(levelFile), playerPicture, caption, levelWindow, tileWidthPixels, tileHeightPixels,
+            message, pictureBudgetMegabytes) {}
+
+Level::Level(const rules::LevelSource& source, const std::string& playerPicture, const std::string& caption,
+             window& levelWindow, int tileWidthPixels, int tileHeightPixels, StartMessage message,
+             std::uint32_t pictureBudgetMegabytes)
     : pictures(pictureBudgetMegabytes), columns(0), rows(0), tileCount(0),
       quitKey(27), downKey('k'), leftKey('j'), rightKey('l'), jumpKey(' '), slowerKey('-'), fasterKey('='),
       stepSize(12), jumpLength(8), tileWidth(tileWidthPixels), tileHeight(tileHeightPixels),
@@ -24,7 +30,6 @@ Level::Level(const std::string& levelFile, const std::string& playerPicture, con
     win.SetBuffering(true);
     win.SetClickToClose(false);
     player = pictures.Load(playerPicture, JPEG);
-    const rules::LevelSource source = rules::ReadLevelFile(levelFile);
     TakeGrid(source);
     TakeTiles(source);
     if (!fallbackTile) fallbackTile = std::make_unique<TileType>("errPic.jpg", rules::kFallback);
@@ -86,6 +91,17 @@ bool Level::CreateTiles() {
 void Level::LinkGrid() {
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r) grid[c][r].type = TypeForIndex(grid[c][r].index);
+}
+
+void Level::StartAt(int column, int row) {
+    const rules::Settings settings = Settings();
+    offsetX = settings.centreX - (column * tileWidth + tileWidth / 2);
+    offsetY = settings.centreY - (row * tileHeight + tileHeight / 2);
+}
+
+void Level::SetIndex(int column, int row, std::uint16_t index) {
+    if (!Inside(column, row)) return;
+    grid[column][row] = {index, TypeForIndex(index)};
 }
 
 TileType* Level::TypeForIndex(std::uint16_t index) const {

@@ -70,6 +70,10 @@ public:
     Level(const std::string& levelFile, const std::string& playerPicture, const std::string& caption,
           window& win, int tileWidth, int tileHeight, StartMessage message = StartMessage::Show,
           std::uint32_t pictureBudgetMegabytes = LevelPictures::kBudgetMegabytes);
+    // The same for a level already read, as an editor holds it.
+    Level(const rules::LevelSource& source, const std::string& playerPicture, const std::string& caption,
+          window& win, int tileWidth, int tileHeight, StartMessage message = StartMessage::Show,
+          std::uint32_t pictureBudgetMegabytes = LevelPictures::kBudgetMegabytes);
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
@@ -80,9 +84,17 @@ public:
     void DrawFrame();
 
     void LoadBackground(const std::string& fileName);
-    // The whole grid with its top-left corner at the window's and the player
-    // in the middle of the start cell; drawn, not shown.
-    void DrawOverview();
+    // The whole grid with its top-left corner at (left, top) of the window
+    // and the player in the middle of the start cell; drawn, not shown.
+    void DrawOverview(int left = 0, int top = 0);
+    // Puts the window's centre over the middle of the cell, as the start
+    // cell is at first; the player falls from there.
+    void StartAt(int column, int row);
+    // The picture of the tile at the index (the fallback tile's outside the
+    // set) at its own size, top-left corner at (x, y); drawn, not shown.
+    void DrawTile(std::uint16_t index, int x, int y);
+    // The cell now shows the tile at the index; a cell outside the grid is left alone.
+    void SetIndex(int column, int row, std::uint16_t index);
 
     LevelState State() const { return state; }
     // True when the key read in the latest frame was the quit key.

@@ -45,17 +45,6 @@ bool TakeSnapshot(const std::string& folder, image& shot) {
     return shot.IsLoaded();
 }
 
-// A dot at the player's centre after each frame, in grid pixels.
-void DrawRoute(window& win, const std::vector<rules::Player>& route) {
-    const rules::Settings settings;
-    win.SetPen(kRouteColour, 1);
-    win.SetBrush(kRouteColour);
-    for (const rules::Player& at : route) {
-        const int x = settings.centreX - at.offsetX, y = settings.centreY - at.offsetY;
-        win.DrawRectangle(x - 2, y - 2, x + 3, y + 3, FILLED, 0, 0);
-    }
-}
-
 // The top-left width by height pixels of the snapshot (blue, green, red, unused) as RGBA.
 LevelPicture Cropped(const image& shot, int width, int height) {
     LevelPicture picture{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
@@ -92,6 +81,17 @@ std::string SizeRefusal(std::int64_t width, std::int64_t height, int scale) {
 
 }  // namespace
 
+// A dot at the player's centre after each frame, in grid pixels.
+void DrawRoute(window& win, const std::vector<rules::Player>& route, int left, int top) {
+    const rules::Settings settings;
+    win.SetPen(kRouteColour, 1);
+    win.SetBrush(kRouteColour);
+    for (const rules::Player& at : route) {
+        const int x = left + settings.centreX - at.offsetX, y = top + settings.centreY - at.offsetY;
+        win.DrawRectangle(x - 2, y - 2, x + 3, y + 3, FILLED, 0, 0);
+    }
+}
+
 LevelPicture LevelPicture::Scaled(int scale) const {
     LevelPicture large{width * scale, height * scale, std::vector<std::uint8_t>(rgba.size() * scale * scale)};
     for (int y = 0; y < large.height; ++y)
@@ -117,7 +117,7 @@ bool DrawLevelPicture(const std::string& levelFile, const std::vector<rules::Pla
     {
         Level level(levelFile, "data/guy.jpg", "Game", win, kTileSize, kTileSize, StartMessage::Skip);
         level.DrawOverview();
-        DrawRoute(win, route);
+        DrawRoute(win, route, 0, 0);
         win.UpdateBuffer();
     }
     image shot;

@@ -9,6 +9,8 @@
 
 #include "game/levels/level_rules.h"
 
+class window;
+
 struct LevelPicture {
     int width = 0;
     int height = 0;
@@ -25,3 +27,7 @@ struct LevelPicture {
 // each frame.
 bool DrawLevelPicture(const std::string& levelFile, const std::vector<rules::Player>& route, int scale,
                       LevelPicture& picture, std::string& why);
+
+// A dot at the player's centre after each frame of the route, over a grid
+// whose top-left corner is at (left, top) of the window; drawn, not shown.
+void DrawRoute(window& win, const std::vector<rules::Player>& route, int left, int top);

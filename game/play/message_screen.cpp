@@ -63,12 +63,14 @@ void ShowAfreshKeys(window& win) {
     win.DiscardKeys();
 }
 
-// Shows the frame, then waits for a fresh key; Escape ends the game.
-char AwaitDismissal(window& win) {
+// Shows the frame, then waits for a fresh key; Escape ends the game when told to.
+char AwaitDismissal(window& win, EscapeKey escape) {
     ShowAfreshKeys(win);
     char key;
-    if (win.AwaitKey(key) == KEY_ESCAPE) std::exit(0);
-    return key;
+    if (win.AwaitKey(key) != KEY_ESCAPE) return key;
+    if (escape == EscapeKey::Ends) std::exit(0);
+    win.DiscardKeys();  // the Escape character that follows
+    return 27;
 }
 
 // Other keys do nothing; Escape ends the game.
@@ -83,16 +85,15 @@ void AwaitPauseKey(window& win) {
 
 }  // namespace
 
-void ShowMessage(window& win, const std::string& text, const std::vector<std::string>& notes) {
+char ShowMessage(window& win, const std::string& text, const std::vector<std::string>& notes, EscapeKey escape) {
     DrawScreen(win, text, notes);
-    AwaitDismissal(win);
+    return AwaitDismissal(win, escape);
 }
 
-char ShowStartMessage(window& win, const std::string& offer) {
+char ShowStartMessage(window& win, const std::string& offer, EscapeKey escape) {
     std::vector<std::string> notes{kKeysLine};
     if (!offer.empty()) notes.push_back(offer);
-    DrawScreen(win, "Press any key to begin", notes);
-    return AwaitDismissal(win);
+    return ShowMessage(win, "Press any key to begin", notes, escape);
 }
 
 // Keys held when the pause began, or when it ended, count only once released.

@@ -1,13 +1,13 @@
 #include "game/play/progress_file.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <system_error>
+
+#include "game/levels/replace_file.h"
 
 namespace {
 
@@ -53,30 +53,6 @@ std::string EntriesText(const Entries& entries) {
     return text;
 }
 
-bool WriteWhole(int file, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = write(file, text.data() + written, text.size() - written);
-        if (count <= 0) return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-// The text goes to a new file beside the old one, which it then replaces.
-bool ReplaceFile(const std::string& path, const std::string& text) {
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
-    std::string temporary = path + ".XXXXXX";
-    const int file = mkstemp(temporary.data());
-    if (file < 0) return false;
-    const bool written = WriteWhole(file, text) && fsync(file) == 0;
-    if (close(file) == 0 && written) fs::rename(temporary, path, error);
-    else error = std::make_error_code(std::errc::io_error);
-    if (error) unlink(temporary.c_str());
-    return !error;
-}
-
 }  // namespace
 
 std::string ProgressFileLocation() {
@@ -98,5 +74,6 @@ bool WriteReachedLevel(const std::string& progressFile, const std::string& listP
         return false;
     Entries entries = ReadEntries(progressFile);
     entries[listPath] = level;
-    return ReplaceFile(progressFile, EntriesText(entries));
+    std::string why;
+    return ReplaceFile(progressFile, EntriesText(entries), why);
 }

@@ -80,6 +80,7 @@ void TranslateMessage(const Message& message) {
     character.window = message.window;
     character.kind = MessageKind::Character;
     character.code = std::uint32_t(message.character) & 0xFFu;
+    character.modifiers = message.modifiers;
     Queue().push_front(character);
 }
 

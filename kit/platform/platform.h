@@ -28,6 +28,9 @@ enum class MessageKind : std::uint8_t {
     LeftUp,        // position
     RightDown,     // position
     RightUp,       // position
+    MiddleDown,    // position
+    MiddleUp,      // position
+    Wheel,         // position; code: the wheel's steps as a signed number, away from the user positive
     CloseRequest,  // the user asked to close the window
     Destroy,       // sent synchronously from inside DestroyWindow
     Quit,
@@ -52,6 +55,9 @@ enum VirtualKey : std::uint32_t {
     VK_F12 = 123,
 };
 
+// Modifier keys held with a key, character, pointer or button message: bits.
+enum Modifier : std::uint8_t { MOD_SHIFT = 1, MOD_CONTROL = 2, MOD_ALT = 4 };
+
 struct Message {
     WindowHandle window = nullptr;
     MessageKind kind = MessageKind::Quit;
@@ -61,6 +67,7 @@ struct Message {
     std::uint32_t position = 0;
     // For a KeyDown: the character that translation posts, or -1 for none.
     std::int32_t character = -1;
+    std::uint8_t modifiers = 0;  // Modifier bits
 };
 
 // A position packed as messages carry it, and its two halves.

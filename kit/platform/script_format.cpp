@@ -12,10 +12,14 @@
 //   up <vk>                      key-up
 //   char <code>                  a character with no key-down (0 to 255)
 //   move <x> <y>                 the pointer moved
-//   click left|right <x> <y>     button down, then up, at (x, y)
-//   press left|right <x> <y>     button down
-//   release left|right <x> <y>   button up
+//   click left|right|middle <x> <y>     button down, then up, at (x, y)
+//   press left|right|middle <x> <y>     button down
+//   release left|right|middle <x> <y>   button up
+//   wheel <steps> <x> <y>        the wheel turned, away from the user positive
 //   close                        the window's close button
+//
+// Any event but close may end with the modifier keys held, joined by "+":
+// "shift", "ctrl", "alt", as in "key 90 26 ctrl+shift".
 //
 // <vk> is a virtual-key number (27 Escape, 33 to 40 navigation, 112 to 123 F1
 // to F12, 65 to 90 letters, 32 space, ...). Positions are pixels in the drawing
@@ -32,7 +36,8 @@ namespace plat::script {
 const char* const kScriptHeader =
     "# Lumenkit input script: <show> <peek> <event>, one event a line.\n"
     "# Events: key <vk> <char> | down <vk> <char> | up <vk> | char <code> | move <x> <y>\n"
-    "#   | click|press|release left|right <x> <y> | close\n";
+    "#   | click|press|release left|right|middle <x> <y> | wheel <steps> <x> <y> | close\n"
+    "#   Any but close may end with modifiers: shift, ctrl, alt, joined by +.\n";
 
 namespace {
 
@@ -94,19 +99,36 @@ bool ReadKeyEvent(const Words& words, std::vector<Message>& out) {
     return false;
 }
 
+struct ButtonKinds {
+    const char* name;
+    MessageKind down;
+    MessageKind up;
+};
+
+constexpr ButtonKinds kButtons[] = {
+    {"left", MessageKind::LeftDown, MessageKind::LeftUp},
+    {"right", MessageKind::RightDown, MessageKind::RightUp},
+    {"middle", MessageKind::MiddleDown, MessageKind::MiddleUp},
+};
+
+const ButtonKinds* ButtonNamed(const std::string& name) {
+    for (const ButtonKinds& button : kButtons)
+        if (name == button.name) return &button;
+    return nullptr;
+}
+
 // click, press and release, with a button and a position.
 bool ReadButtonEvent(const Words& words, std::vector<Message>& out) {
     const std::string& name = words[0];
     bool click = name == "click", press = name == "press", release = name == "release";
-    bool left = words.size() == 4 && words[1] == "left";
-    bool right = words.size() == 4 && words[1] == "right";
+    const ButtonKinds* button = words.size() == 4 ? ButtonNamed(words[1]) : nullptr;
     long long x = 0, y = 0;
-    if (!(click || press || release) || !(left || right) ||
+    if (!(click || press || release) || !button ||
         !NumberAt(words, 2, kLeastCoordinate, kMostCoordinate, x) ||
         !NumberAt(words, 3, kLeastCoordinate, kMostCoordinate, y))
         return false;
-    MessageKind down = left ? MessageKind::LeftDown : MessageKind::RightDown;
-    MessageKind up = left ? MessageKind::LeftUp : MessageKind::RightUp;
+    MessageKind down = button->down;
+    MessageKind up = button->up;
     if (click || press) out.push_back(Make(down, 0, x, y));
     if (click || release) out.push_back(Make(up, 0, x, y));
     return true;
@@ -120,6 +142,13 @@ bool ReadEvent(const Words& words, std::vector<Message>& out) {
         NumberAt(words, 1, kLeastCoordinate, kMostCoordinate, x) &&
         NumberAt(words, 2, kLeastCoordinate, kMostCoordinate, y)) {
         out.push_back(Make(MessageKind::MouseMove, 0, x, y));
+        return true;
+    }
+    long long steps = 0;
+    if (words[0] == "wheel" && words.size() == 4 && NumberAt(words, 1, -32768, 32767, steps) &&
+        NumberAt(words, 2, kLeastCoordinate, kMostCoordinate, x) &&
+        NumberAt(words, 3, kLeastCoordinate, kMostCoordinate, y)) {
+        out.push_back(Make(MessageKind::Wheel, std::uint32_t(std::int32_t(steps)), x, y));
         return true;
     }
     if (words[0] == "close" && words.size() == 1) {
@@ -140,9 +169,10 @@ const EventUsage kEventUsages[] = {
     {"up", "up takes <vk>: 0 to 65535"},
     {"char", "char takes <code>: 0 to 255"},
     {"move", "move takes <x> <y>: -32768 to 65535 each"},
-    {"click", "click takes left or right, then <x> <y>: -32768 to 65535 each"},
-    {"press", "press takes left or right, then <x> <y>: -32768 to 65535 each"},
-    {"release", "release takes left or right, then <x> <y>: -32768 to 65535 each"},
+    {"click", "click takes left, right or middle, then <x> <y>: -32768 to 65535 each"},
+    {"press", "press takes left, right or middle, then <x> <y>: -32768 to 65535 each"},
+    {"release", "release takes left, right or middle, then <x> <y>: -32768 to 65535 each"},
+    {"wheel", "wheel takes <steps> <x> <y>: -32768 to 32767, then -32768 to 65535 each"},
     {"close", "close takes nothing after it"},
 };
 
@@ -150,7 +180,7 @@ const EventUsage kEventUsages[] = {
 const char* EventProblem(const std::string& name) {
     for (const EventUsage& event : kEventUsages)
         if (name == event.name) return event.usage;
-    return "the event is none of key, down, up, char, move, click, press, release and close";
+    return "the event is none of key, down, up, char, move, click, press, release, wheel and close";
 }
 
 bool IsBlankOrComment(const std::string& line) {
@@ -181,8 +211,48 @@ const char* ButtonLine(MessageKind kind) {
         case MessageKind::LeftUp: return "release left";
         case MessageKind::RightDown: return "press right";
         case MessageKind::RightUp: return "release right";
+        case MessageKind::MiddleDown: return "press middle";
+        case MessageKind::MiddleUp: return "release middle";
         default: return nullptr;
     }
+}
+
+constexpr struct {
+    const char* name;
+    std::uint8_t bit;
+} kModifierNames[] = {{"shift", MOD_SHIFT}, {"ctrl", MOD_CONTROL}, {"alt", MOD_ALT}};
+
+// A word of modifier names joined by "+", each at most once; false for any other word.
+bool ReadModifiers(const std::string& word, std::uint8_t& modifiers) {
+    modifiers = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = word.find('+', start);
+        const std::string name = word.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::uint8_t bit = 0;
+        for (const auto& known : kModifierNames)
+            if (name == known.name) bit = known.bit;
+        if (bit == 0 || (modifiers & bit)) return false;
+        modifiers = std::uint8_t(modifiers | bit);
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
+}
+
+// The event's words without a last word of modifiers, which go into `modifiers`.
+Words WithoutModifiers(const Words& words, std::uint8_t& modifiers) {
+    if (words.size() < 2 || words[0] == "close" || !ReadModifiers(words.back(), modifiers)) {
+        modifiers = 0;
+        return words;
+    }
+    return Words(words.begin(), words.end() - 1);
+}
+
+std::string ModifierWord(std::uint8_t modifiers) {
+    std::string word;
+    for (const auto& known : kModifierNames)
+        if (modifiers & known.bit) word += (word.empty() ? "" : "+") + std::string(known.name);
+    return word;
 }
 
 }  // namespace
@@ -193,10 +263,13 @@ const char* ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& o
     long long show = 0, peek = 0;
     if (const char* problem = ReadPoint(words, show, peek)) return problem;
     std::vector<Message> messages;
-    Words eventWords(words.begin() + 2, words.end());
+    std::uint8_t modifiers = 0;
+    Words eventWords = WithoutModifiers(Words(words.begin() + 2, words.end()), modifiers);
     if (!ReadEvent(eventWords, messages)) return EventProblem(eventWords[0]);
-    for (const Message& message : messages)
+    for (Message& message : messages) {
+        message.modifiers = modifiers;
         out.push_back(ScriptEvent{std::uint64_t(show), std::uint64_t(peek), message});
+    }
     return nullptr;
 }
 
@@ -212,10 +285,14 @@ std::string FormatScriptEvent(const ScriptEvent& event) {
             line << "move " << PositionX(m) << ' ' << PositionY(m);
             break;
         case MessageKind::CloseRequest: line << "close"; break;
+        case MessageKind::Wheel:
+            line << "wheel " << std::int32_t(m.code) << ' ' << PositionX(m) << ' ' << PositionY(m);
+            break;
         default:
             if (!ButtonLine(m.kind)) return "";
             line << ButtonLine(m.kind) << ' ' << PositionX(m) << ' ' << PositionY(m);
     }
+    if (m.modifiers) line << ' ' << ModifierWord(m.modifiers);
     return line.str();
 }
 

@@ -62,7 +62,8 @@ window::window(int width, int height, int x, int y)
       brshObject(nullptr), fontObject(nullptr), penSaved(nullptr), brshSaved(nullptr),
       fontSaved(nullptr), brshColor(), penColor(), penWidth(0), iWidth(width), iHeight(height),
       bBuffering(false), iMouseX(-1), iMouseY(-1), keyQueue(), clickQueue(), bLeftDown(0),
-      bRightDown(0) {
+      bRightDown(0), bPointerEvents(false), pointerQueue(),
+      bCloseAsEscape(false) {
     wndClass->name = kClassName;
     wndClass->procedure = WindowProcedure;
     wndClass->background = PackColor(WHITE);

@@ -52,7 +52,7 @@ TEST(ScriptReader, StopsAtTheFirstLineThatDoesNotReadNamingIt) {
          "a|line 4 does not read: the frame is not a whole number from 0 to 4611686018427387904"},
         {"# one\r\n# two\r# three\n0 1", "|line 4 does not read: a line is <frame> <peek> <event>"},
         {"0 1 char 97\n0 1 jump\n", "a|line 2 does not read: the event is none of key, down, up, "
-                                    "char, move, click, press, release and close"},
+                                    "char, move, click, press, release, wheel and close"},
         {"2 1 char 97\n2 1 char 98\n0 5 char 99\n",
          "ab|line 3 goes back in time: frame 0, peek 5 comes before frame 2, peek 1 of the event above it"},
         {"3 4 char 97\n3 3 char 98\n",

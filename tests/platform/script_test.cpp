@@ -79,10 +79,10 @@ TEST(ScriptFormat, LinesThatDoNotReadSayWhy) {
     const char* const kFrame = "the frame is not a whole number from 0 to 4611686018427387904";
     const char* const kPeek = "the peek is not a whole number from 0 to 4611686018427387904";
     const char* const kKey = "key takes <vk> <char>: 0 to 65535 and -1 to 255";
-    const char* const kClick = "click takes left or right, then <x> <y>: -32768 to 65535 each";
+    const char* const kClick = "click takes left, right or middle, then <x> <y>: -32768 to 65535 each";
     const char* const kMove = "move takes <x> <y>: -32768 to 65535 each";
     const char* const kNone =
-        "the event is none of key, down, up, char, move, click, press, release and close";
+        "the event is none of key, down, up, char, move, click, press, release, wheel and close";
     const BadLine cases[] = {
         {"0 1", "a line is <frame> <peek> <event>"},
         {"0 key 27 27", kPeek},
@@ -108,10 +108,14 @@ TEST(ScriptFormat, LinesThatDoNotReadSayWhy) {
         {"0 1 char", "char takes <code>: 0 to 255"},
         {"0 1 move 5", kMove},
         {"0 1 move 5 70000", kMove},
-        {"0 1 click middle 1 2", kClick},
+        {"0 1 click wheel 1 2", kClick},
+        {"0 1 click left 1 2 shift+shift", kClick},
+        {"0 1 click left 1 2 meta", kClick},
+        {"0 1 wheel 1 2", "wheel takes <steps> <x> <y>: -32768 to 32767, then -32768 to 65535 each"},
+        {"0 1 close shift", "close takes nothing after it"},
         {"0 1 click left 1", kClick},
-        {"0 1 press left 1 2 3", "press takes left or right, then <x> <y>: -32768 to 65535 each"},
-        {"0 1 release", "release takes left or right, then <x> <y>: -32768 to 65535 each"},
+        {"0 1 press left 1 2 3", "press takes left, right or middle, then <x> <y>: -32768 to 65535 each"},
+        {"0 1 release", "release takes left, right or middle, then <x> <y>: -32768 to 65535 each"},
         {"0 1 close now", "close takes nothing after it"},
         {"0 1 jump", kNone},
         {"0 1 KEY 27 27", kNone},
@@ -128,7 +132,10 @@ TEST(ScriptFormat, LinesThatDoNotReadSayWhy) {
 TEST(ScriptFormat, WrittenLinesReadBackAsTheSameMessages) {
     const char* const lines[] = {"0 1 down 65 97", "0 1 down 37 -1", "4 2 up 65", "4 2 char 255",
                                  "1 1 move 65533 7", "1 1 press left 1 2", "1 1 release left 3 4",
-                                 "1 1 press right 5 6", "1 1 release right 7 8", "9 9 close"};
+                                 "1 1 press right 5 6", "1 1 release right 7 8", "9 9 close",
+                                 "1 1 press middle 5 6 shift", "1 1 release middle 7 8",
+                                 "2 1 wheel -3 10 20", "2 1 wheel 1 0 0 ctrl+alt",
+                                 "0 1 down 90 26 shift+ctrl", "1 1 move 4 5 alt"};
     for (const char* line : lines) {
         std::vector<ScriptEvent> events;
         EXPECT_EQ(plat::script::ParseScriptLine(line, events), nullptr) << line;

@@ -20,6 +20,11 @@ namespace plat {
 
 namespace {
 
+std::uint8_t ModifiersOf(std::uint16_t mod) {
+    return std::uint8_t(((mod & KMOD_SHIFT) ? MOD_SHIFT : 0) | ((mod & KMOD_CTRL) ? MOD_CONTROL : 0) |
+                        ((mod & KMOD_ALT) ? MOD_ALT : 0));
+}
+
 // The messages made from the events taken in one go.
 struct Batch {
     std::vector<Message> messages;
@@ -27,12 +32,14 @@ struct Batch {
     bool textMayAttach = false;  // the last message is a key-down still without a character
     bool textDropped = false;    // the last key event was a dropped repeat: its text goes too
 
-    void Add(Window* window, MessageKind kind, std::uint32_t code, std::uint32_t position = 0) {
+    void Add(Window* window, MessageKind kind, std::uint32_t code, std::uint32_t position = 0,
+             std::uint8_t modifiers = ModifiersOf(SDL_GetModState())) {
         Message message;
         message.window = window;
         message.kind = kind;
         message.code = code;
         message.position = position;
+        message.modifiers = modifiers;
         messages.push_back(message);
         fromController.push_back(false);
         textMayAttach = textDropped = false;
@@ -49,7 +56,7 @@ void ConvertKey(const SDL_KeyboardEvent& key, Window* window, Batch& batch) {
         return;
     }
     batch.Add(window, down ? MessageKind::KeyDown : MessageKind::KeyUp,
-              VirtualKeyOf(key.keysym.sym, key.keysym.mod));
+              VirtualKeyOf(key.keysym.sym, key.keysym.mod), 0, ModifiersOf(key.keysym.mod));
     if (!down) return;
     int character = ControlCharacterOf(key.keysym.sym, key.keysym.mod);
     batch.messages.back().character = character;
@@ -84,9 +91,19 @@ void ConvertButton(const SDL_MouseButtonEvent& button, Window* window, Batch& ba
         kind = down ? MessageKind::LeftDown : MessageKind::LeftUp;
     else if (button.button == SDL_BUTTON_RIGHT)
         kind = down ? MessageKind::RightDown : MessageKind::RightUp;
+    else if (button.button == SDL_BUTTON_MIDDLE)
+        kind = down ? MessageKind::MiddleDown : MessageKind::MiddleUp;
     else
         return;
     batch.Add(window, kind, 0, DrawingAreaPosition(window, button.x, button.y));
+}
+
+// A flipped wheel is turned back, so away from the user is always positive.
+void ConvertWheel(const SDL_MouseWheelEvent& wheel, Window* window, Batch& batch) {
+    const int steps = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+    if (steps == 0) return;
+    batch.Add(window, MessageKind::Wheel, std::uint32_t(steps),
+              DrawingAreaPosition(window, wheel.mouseX, wheel.mouseY));
 }
 
 void ConvertWindowEvent(const SDL_WindowEvent& event, Window* window, Batch& batch) {
@@ -108,6 +125,7 @@ Window* TargetOf(const SDL_Event& event) {
         case SDL_MOUSEMOTION: return WindowByDesktopId(event.motion.windowID);
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP:
             return WindowByDesktopId(event.button.windowID);
+        case SDL_MOUSEWHEEL: return WindowByDesktopId(event.wheel.windowID);
         case SDL_WINDOWEVENT: return WindowByDesktopId(event.window.windowID);
         default: return nullptr;
     }
@@ -128,6 +146,7 @@ void Convert(const SDL_Event& event, Batch& batch) {
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP:
             ConvertButton(event.button, window, batch);
             break;
+        case SDL_MOUSEWHEEL: ConvertWheel(event.wheel, window, batch); break;
         case SDL_WINDOWEVENT: ConvertWindowEvent(event.window, window, batch); break;
     }
 }

@@ -30,6 +30,7 @@ constexpr KeyNumber kKeypadNavigation[] = {
 
 constexpr KeyNumber kControlCharacters[] = {
     {SDLK_ESCAPE, 27}, {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
+    {SDLK_DELETE, 127},
 };
 
 // The number of a key in a table, or 0.

@@ -7,11 +7,13 @@
 namespace plat::page {
 
 // What an input event from the page is.
-enum EventKind : int { kKeyDown = 1, kKeyUp = 2, kMouseMove = 3, kButtonDown = 4, kButtonUp = 5 };
+enum EventKind : int { kKeyDown = 1, kKeyUp = 2, kMouseMove = 3, kButtonDown = 4, kButtonUp = 5, kWheel = 6 };
 
-// One input event: fields are kind, repeat, control, button (0 left, 2 right),
-// x and y (drawing-area pixels, negative left of or above the canvas).
-enum Field : int { kKind, kRepeat, kControl, kButton, kX, kY, kFieldCount };
+// One input event: fields are kind, repeat, control, button (0 left, 1
+// middle, 2 right), x and y (drawing-area pixels, negative left of or above
+// the canvas), the modifiers (1 Shift, 2 Ctrl, 4 Alt) and a wheel's steps
+// (away from the user positive).
+enum Field : int { kKind, kRepeat, kControl, kButton, kX, kY, kModifiers, kWheelSteps, kFieldCount };
 constexpr int kNameSize = 64;
 
 // Gamepads with the standard mapping, read as they are now: per gamepad,

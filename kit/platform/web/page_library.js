@@ -23,6 +23,10 @@ var LibraryLumenPage = {
       return [x, y];
     },
 
+    modifiers: function(e) {
+      return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+    },
+
     // Keys that stay the browser's: F11 (fullscreen), Alt+Enter (the
     // page's fullscreen) are not the program's; with Ctrl or Meta held, or
     // a function key, the browser's own action still happens too.
@@ -35,15 +39,28 @@ var LibraryLumenPage = {
       }
       var browsers = e.ctrlKey || e.metaKey || /^F\d+$/.test(e.key);
       if (!browsers) e.preventDefault();
-      LumenPage.push({fields: [kind, e.repeat ? 1 : 0, e.ctrlKey ? 1 : 0, 0, 0, 0],
+      LumenPage.push({fields: [kind, e.repeat ? 1 : 0, e.ctrlKey ? 1 : 0, 0, 0, 0,
+                               LumenPage.modifiers(e), 0],
                       key: e.key, code: e.code});
     },
 
     onMouse: function(e, kind, fromCanvas) {
       if (!fromCanvas && !LumenPage.capture) return;
-      if (kind !== 3 && e.button !== 0 && e.button !== 2) return;
+      if (kind !== 3 && e.button > 2) return;
+      if (kind === 4 && e.button === 1) e.preventDefault();  // no autoscroll on a middle press
       var at = LumenPage.position(e);
-      LumenPage.push({fields: [kind, 0, 0, e.button, at[0], at[1]], key: '', code: ''});
+      LumenPage.push({fields: [kind, 0, 0, e.button, at[0], at[1], LumenPage.modifiers(e), 0],
+                      key: '', code: ''});
+    },
+
+    // Each notch is a step, away from the user positive, as the desktop counts.
+    onWheel: function(e) {
+      e.preventDefault();
+      var steps = e.deltaY < 0 ? 1 : e.deltaY > 0 ? -1 : 0;
+      if (!steps) return;
+      var at = LumenPage.position(e);
+      LumenPage.push({fields: [6, 0, 0, 0, at[0], at[1], LumenPage.modifiers(e), steps],
+                      key: '', code: ''});
     },
 
     anyGamepad: function() {
@@ -71,6 +88,7 @@ var LibraryLumenPage = {
     document.addEventListener('keydown', function(e) { LumenPage.onKey(e, 1); });
     document.addEventListener('keyup', function(e) { LumenPage.onKey(e, 2); });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    canvas.addEventListener('wheel', LumenPage.onWheel, {passive: false});
     [['mousemove', 3], ['mousedown', 4], ['mouseup', 5]].forEach(function(pair) {
       canvas.addEventListener(pair[0], function(e) { LumenPage.onMouse(e, pair[1], true); });
       // Outside the canvas only while captured; the canvas's own handler came first.
@@ -153,6 +171,16 @@ var LibraryLumenPage = {
     return Asyncify.handleSleep(function(wakeUp) {
       requestAnimationFrame(function() { lumenResume(wakeUp); });
     });
+  },
+
+  // A program hands the page a file to offer as a download, and a level's
+  // text after each change; the page decides what to do with them.
+  lumen_page_download: function(name, text, length) {
+    if (Module['onDownload']) Module['onDownload'](UTF8ToString(name), UTF8ToString(text, length));
+  },
+
+  lumen_page_level_changed: function(text, length) {
+    if (Module['onLevelChanged']) Module['onLevelChanged'](UTF8ToString(text, length));
   },
 
   lumen_set_title: function(title) { document.title = UTF8ToString(title); },

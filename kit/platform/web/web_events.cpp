@@ -27,8 +27,11 @@ std::int64_t lastYield = 0;
 bool browserRanSinceTake = true;
 
 MessageKind MouseKind(int kind, int button) {
+    if (kind == page::kMouseMove) return MessageKind::MouseMove;
+    if (kind == page::kWheel) return MessageKind::Wheel;
     bool down = kind == page::kButtonDown;
     if (button == 2) return down ? MessageKind::RightDown : MessageKind::RightUp;
+    if (button == 1) return down ? MessageKind::MiddleDown : MessageKind::MiddleUp;
     return down ? MessageKind::LeftDown : MessageKind::LeftUp;
 }
 
@@ -38,6 +41,7 @@ void EnterPageEvent(const int* fields, const std::string& key, const std::string
     if (!window) return;
     Message message;
     message.window = window;
+    message.modifiers = std::uint8_t(fields[page::kModifiers] & (MOD_SHIFT | MOD_CONTROL | MOD_ALT));
     int kind = fields[page::kKind];
     if (kind == page::kKeyDown || kind == page::kKeyUp) {
         bool down = kind == page::kKeyDown;
@@ -48,9 +52,9 @@ void EnterPageEvent(const int* fields, const std::string& key, const std::string
         if (down) message.character = pageKey.character;
         FollowHeldKey(message, false);
     } else {
-        message.kind = kind == page::kMouseMove ? MessageKind::MouseMove
-                                                : MouseKind(kind, fields[page::kButton]);
+        message.kind = MouseKind(kind, fields[page::kButton]);
         message.position = PackPosition(fields[page::kX], fields[page::kY]);
+        if (kind == page::kWheel) message.code = std::uint32_t(fields[page::kWheelSteps]);
     }
     EnterDesktopMessage(message);
 }

@@ -19,7 +19,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"Tab", VK_TAB, 9},         {"PageUp", VK_PAGE_UP, -1}, {"PageDown", VK_PAGE_DOWN, -1},
     {"End", VK_END, -1},        {"Home", VK_HOME, -1},      {"ArrowLeft", VK_LEFT, -1},
     {"ArrowUp", VK_UP, -1},     {"ArrowRight", VK_RIGHT, -1}, {"ArrowDown", VK_DOWN, -1},
-    {"Insert", 45, -1},         {"Delete", 46, -1},
+    {"Insert", 45, -1},         {"Delete", 46, 127},
 };
 
 // "F1" to "F12" as 112 to 123; 0 for anything else.

@@ -1,0 +1,164 @@
+#include "game/editor/editor.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "game/editor/editor_keys.h"
+#include "game/editor/editor_mouse.h"
+#include "game/editor/editor_screen.h"
+#include "game/editor/new_level.h"
+#include "game/editor/page_hooks.h"
+#include "game/editor/test_play.h"
+#include "game/editor/verdict_runner.h"
+#include "game/play/black_edge.h"
+
+namespace editor {
+
+namespace {
+
+// Without a thread for the verdict, it gets this much of each frame.
+constexpr int kVerdictMilliseconds = 8;
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// The level in the file, or a new one when there is none; false, with the
+// reason, when the file holds no grid and tile set an editor can work on.
+bool OpenLevel(const std::string& path, rules::LevelSource& level, std::string& why) {
+    if (!Exists(path)) {
+        level = NewLevel();
+        return true;
+    }
+    std::vector<rules::Finding> findings;
+    level = rules::ReadLevelFile(path, &findings);
+    if (level.opened && level.gridHeld && level.columns > 0 && level.rows > 0 && !level.tiles.empty()) return true;
+    if (!level.opened) why = "it cannot be opened as a regular file";
+    else why = findings.empty() ? "it holds no grid and tile set to edit" : findings.front().text;
+    return false;
+}
+
+// One window, one session; the loop reads input, hands changed levels to
+// the verdict and draws a frame.
+class Editor {
+public:
+    Editor(window& win, const std::string& path, rules::LevelSource level)
+        : win(win), session(path, std::move(level)), screen(win) {}
+
+    void Run();
+
+private:
+    bool TakeKeys();
+    void TakePointer();
+    bool Act(const KeyCommand& command);
+    void Play(std::optional<Cell> from);
+    void FollowChanges();
+    void Prepare();
+
+    window& win;
+    EditorSession session;
+    EditorScreen screen;
+    EditorMouse mouse;
+    VerdictRunner verdicts;
+    std::uint64_t seenRevision = 0;
+    int seenColumns = 0;
+    int seenRows = 0;
+};
+
+void Editor::Run() {
+    Prepare();
+    screen.Rebuild(session);
+    seenColumns = session.Edits().Columns();
+    seenRows = session.Edits().Rows();
+    verdicts.Submit(session.Edits().Level(), session.Edits().Revision());
+    for (;;) {
+        if (!TakeKeys()) return;
+        TakePointer();
+        FollowChanges();
+        verdicts.Work(kVerdictMilliseconds);
+        if (std::optional<Verdict> verdict = verdicts.TakeFinished()) session.TakeVerdict(std::move(*verdict));
+        screen.Draw(session, mouse.FillFrom());
+    }
+}
+
+// The window as the editor wants it, again after a test play.
+void Editor::Prepare() {
+    win.SetCaption("Level editor - " + session.Path());
+    win.SetKeyRepeat(true);
+    win.SetClickToClose(false);
+    win.SetCloseAsEscape(true);
+    win.SetPointerEvents(true);
+}
+
+// Every key waiting; false when the editor is to quit.
+bool Editor::TakeKeys() {
+    char key;
+    int modifiers;
+    KeyKind kind;
+    while ((kind = win.PollKey(key, modifiers)) != KEY_NONE)
+        if (!Act(CommandForKey(kind, key, modifiers))) return false;
+    return true;
+}
+
+bool Editor::Act(const KeyCommand& command) {
+    const Request request = session.Do(command.command, command.value);
+    if (command.command == Command::Save && !session.Edits().Modified())
+        OfferDownload(session.Path().substr(session.Path().find_last_of('/') + 1), session.Edits().Text());
+    if (request == Request::Quit) return false;
+    if (request == Request::Play) Play(std::nullopt);
+    if (request == Request::PlayFromCursor) Play(session.Cursor());
+    session.FollowCursor(kScreenWidth, kViewHeight);
+    return true;
+}
+
+void Editor::TakePointer() {
+    PointerEvent event;
+    while (win.PollPointer(event)) mouse.Take(event, session, screen);
+}
+
+// Pointer events during play are not the editor's; keys still held from
+// play count only once released.
+void Editor::Play(std::optional<Cell> from) {
+    win.SetPointerEvents(false);
+    win.SetCloseAsEscape(false);
+    TestPlay(win, session.Edits().Level(), from);
+    win.DiscardKeys();
+    Prepare();
+}
+
+// A changed level is drawn afresh, judged again and told to the page.
+void Editor::FollowChanges() {
+    const LevelEdits& edits = session.Edits();
+    if (edits.Revision() == seenRevision) return;
+    seenRevision = edits.Revision();
+    if (edits.Columns() != seenColumns || edits.Rows() != seenRows) {
+        seenColumns = edits.Columns();
+        seenRows = edits.Rows();
+        screen.Rebuild(session);
+    } else {
+        screen.Update(session);
+    }
+    verdicts.Submit(edits.Level(), edits.Revision());
+    TellLevelChanged(edits);
+}
+
+}  // namespace
+
+}  // namespace editor
+
+int RunEditor(const std::string& path) {
+    rules::LevelSource level;
+    std::string why;
+    if (!editor::OpenLevel(path, level, why)) {
+        std::fprintf(stderr, "platformer: cannot edit \"%s\": %s\n", path.c_str(), why.c_str());
+        return 1;
+    }
+    window::SetScaling(true);
+    window win(editor::kScreenWidth, editor::kScreenHeight, window::DEFAULT_POSITION, 0);
+    StartBufferingOnBlack(win);
+    editor::Editor(win, path, std::move(level)).Run();
+    return 0;
+}

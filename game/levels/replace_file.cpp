@@ -1,0 +1,43 @@
+#include "game/levels/replace_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteWhole(int file, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count = write(file, text.data() + written, text.size() - written);
+        if (count <= 0) return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::string& path, const std::string& text, std::string& why) {
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    std::string temporary = path + ".XXXXXX";
+    const int file = mkstemp(temporary.data());
+    if (file < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    const bool written = WriteWhole(file, text) && fsync(file) == 0;
+    if (!written) why = std::strerror(errno);
+    if (close(file) == 0 && written) fs::rename(temporary, path, error);
+    else error = std::make_error_code(std::errc::io_error);
+    if (error && written) why = error.message();
+    if (error) unlink(temporary.c_str());
+    return !error;
+}
