@@ -63,7 +63,7 @@ private:
     EditorScreen screen;
     EditorMouse mouse;
     VerdictRunner verdicts;
-    std::uint64_t seenRevision = 0;
+    std::uint64_t seenRevision = std::uint64_t(-1);  // none yet: the level as opened counts as a change
     int seenColumns = 0;
     int seenRows = 0;
 };
@@ -73,7 +73,6 @@ void Editor::Run() {
     screen.Rebuild(session);
     seenColumns = session.Edits().Columns();
     seenRows = session.Edits().Rows();
-    verdicts.Submit(session.Edits().Level(), session.Edits().Revision());
     for (;;) {
         if (!TakeKeys()) return;
         TakePointer();

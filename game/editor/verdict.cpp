@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/level_check.h"
+#include "game/levels/content_check.h"
 #include "game/levels/level_writer.h"
 
 namespace editor {

@@ -11,11 +11,6 @@
 #include "game/levels/check_report.h"
 #include "kit/picture_reader.h"
 
-// The checks that need only a level's content (its indices, the start cell,
-// its letters), adding to the findings of its reading; none when the reading
-// found an error.
-void CheckLevelContent(const rules::LevelSource& source, std::vector<rules::Finding>& findings);
-
 class LevelChecker {
 public:
     // The solver gives up after this many positions (and says so).

@@ -29,7 +29,8 @@ var LibraryLumenPage = {
 
     // Keys that stay the browser's: F11 (fullscreen), Alt+Enter (the
     // page's fullscreen) are not the program's; with Ctrl or Meta held, or
-    // a function key, the browser's own action still happens too.
+    // a function key, the browser's own action still happens too, but for
+    // the few below.
     onKey: function(e, kind) {
       if (e.key === 'F11') return;
       if (e.altKey && e.key === 'Enter') {
@@ -38,7 +39,10 @@ var LibraryLumenPage = {
         return;
       }
       var browsers = e.ctrlKey || e.metaKey || /^F\d+$/.test(e.key);
-      if (!browsers) e.preventDefault();
+      // Save, undo and redo, and Alt with an arrow (the browser's back and
+      // forward), are the program's: an editor on the page uses them.
+      var programs = (e.ctrlKey && /^[szy]$/i.test(e.key)) || (e.altKey && /^Arrow/.test(e.key));
+      if (!browsers || programs) e.preventDefault();
       LumenPage.push({fields: [kind, e.repeat ? 1 : 0, e.ctrlKey ? 1 : 0, 0, 0, 0,
                                LumenPage.modifiers(e), 0],
                       key: e.key, code: e.code});
