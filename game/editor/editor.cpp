@@ -119,10 +119,10 @@ void Editor::TakePointer() {
 }
 
 // Pointer events during play are not the editor's; keys still held from
-// play count only once released.
+// play count only once released. The close button stays Escape, so it ends
+// the play, never the editor with its unsaved edits.
 void Editor::Play(std::optional<Cell> from) {
     win.SetPointerEvents(false);
-    win.SetCloseAsEscape(false);
     TestPlay(win, session.Edits().Level(), from);
     win.DiscardKeys();
     Prepare();
