@@ -45,8 +45,8 @@ protected:
 TEST_F(CommandLine, HelpListsEveryCommandAndOption) {
     const RunResult result = RunWithoutDisplay({"--help"});
     EXPECT_EQ(result.exitStatus, 0);
-    for (const char* word : {"FOLDER", "--level FILE", "--check [PATH...]", "--render LEVEL OUT.png", "--scale N",
-                             "--route", "--version", "--help"})
+    for (const char* word : {"FOLDER", "--level FILE", "--edit FILE", "--check [PATH...]", "--render LEVEL OUT.png",
+                             "--scale N", "--route", "--version", "--help"})
         EXPECT_NE(result.out.find(word), std::string::npos) << word;
 }
 

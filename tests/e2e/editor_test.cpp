@@ -26,6 +26,16 @@ TEST_F(EditorRun, EveryActionByKeysAndMouseThenSaveAndQuit) {
     EXPECT_FALSE(IsMessageScreen(Shot(40)));   // back in the editor
 }
 
+TEST_F(EditorRun, ADemoLevelSavedUnchangedIsTheSameBytes) {
+    for (const char* name : {"1-walk.txt", "4-bricks.txt"}) {
+        const std::string demo = ReadText(fs::path(LUMEN_SOURCE_DIR) / "demo/levels" / name);
+        File(name, demo);
+        const RunResult run = Run("2 1 key 83 19 ctrl\n3 1 key 27 27\n", {}, {"--edit", name});
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(ReadText(folder / name), demo) << name;
+    }
+}
+
 TEST_F(EditorRun, OneEscapeWithUnsavedChangesDoesNotQuit) {
     const RunResult run = Run("2 1 key 32 32\n3 1 key 27 27\n", {}, {"--edit", "level.txt"});
     EXPECT_EQ(run.exitStatus, 3) << run.err;  // the replay ran out, the editor still open
