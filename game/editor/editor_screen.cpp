@@ -41,7 +41,10 @@ void EditorScreen::Update(const EditorSession& session) {
             level->SetIndex(column, row, rules::CellIndex(edits.At({column, row})));
 }
 
+// Black first: without a background picture, nothing else covers the view
+// beyond the grid.
 void EditorScreen::Draw(const EditorSession& session, std::optional<Cell> fillFrom) {
+    FillBand(win, 0, kViewHeight);
     level->DrawOverview(-session.ViewLeft(), -session.ViewTop());
     DrawMarks(session, fillFrom);
     DrawPalette(session);

@@ -19,11 +19,11 @@ protected:
 };
 
 TEST_F(EditorRun, EveryActionByKeysAndMouseThenSaveAndQuit) {
-    const RunResult run = Run(ReadText(kExpected / "every_action.txt"), {39, 40}, {"--edit", "level.txt"});
+    const RunResult run = Run(ReadText(kExpected / "every_action.txt"), {40, 41}, {"--edit", "level.txt"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(ReadText(folder / "level.txt"), ReadText(kExpected / "edited.txt"));
-    EXPECT_TRUE(ShowsStartMessage(Shot(39)));  // the first test play's start message
-    EXPECT_FALSE(IsMessageScreen(Shot(40)));   // back in the editor
+    EXPECT_TRUE(ShowsStartMessage(Shot(40)));  // the first test play's start message
+    EXPECT_FALSE(IsMessageScreen(Shot(41)));   // back in the editor
 }
 
 TEST_F(EditorRun, ADemoLevelSavedUnchangedIsTheSameBytes) {
