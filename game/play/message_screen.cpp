@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "game/play/game_sounds.h"
 #include "game/play/key_aliases.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kNoteGap = 24;          // from the message's cell down to the fir
 constexpr int kNoteLineHeight = 20;   // from one note's top to the next one's
 constexpr int kPauseBandMargin = 16;  // black above the message and below the note on a pause
 const char* const kKeysLine =
-    "walk: j l or arrows   jump: space   step down: k   slower/faster: - =   pause: p   quit: Esc";
+    "walk: j l or arrows   jump: space   step down: k   slower/faster: - =   pause: p   mute: m   quit: Esc";
 
 void FillBlack(window& win, int top, int bottom) {
     win.SetPen(BLACK, 1);
@@ -63,11 +64,12 @@ void ShowAfreshKeys(window& win) {
     win.DiscardKeys();
 }
 
-// Shows the frame, then waits for a fresh key; Escape ends the game.
+// Shows the frame, then waits for a fresh key, which ticks; Escape ends the game.
 char AwaitDismissal(window& win) {
     ShowAfreshKeys(win);
     char key;
     if (win.AwaitKey(key) == KEY_ESCAPE) std::exit(0);
+    PlayGameSound(GameSound::Tick);
     return key;
 }
 
