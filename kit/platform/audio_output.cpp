@@ -11,7 +11,7 @@ namespace plat {
 
 namespace {
 
-AudioOutputKind output = AudioOutputKind::None;
+AudioOutputKind output = AudioOutputKind::NotStarted;
 
 // The recording LUMEN_AUDIO_RECORD asks for; null when none is asked for or
 // it cannot be written (said on standard error).
@@ -27,7 +27,7 @@ std::FILE* AskedRecording() {
 }  // namespace
 
 void StartAudioOutput(AudioSource source) {
-    if (output != AudioOutputKind::None) return;
+    if (output != AudioOutputKind::NotStarted) return;
     if (std::FILE* recording = AskedRecording()) {
         StartAudioClock(source, recording);
         output = AudioOutputKind::Recording;

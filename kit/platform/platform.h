@@ -256,7 +256,7 @@ inline constexpr int kAudioRate = 48000;
 // thread of its own.
 using AudioSource = void (*)(std::int16_t* samples, int frames);
 enum class AudioOutputKind {
-    None,       // not started
+    NotStarted,
     Device,     // the desktop's audio device, or the page's Web Audio, pulls as it plays
     Silent,     // no device: each shown frame pulls one frame period, heard by nobody
     Recording,  // LUMEN_AUDIO_RECORD: each shown frame pulls one frame period into that WAV file

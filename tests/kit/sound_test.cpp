@@ -104,9 +104,9 @@ TEST_F(SoundTest, OnlyTheFirstSoundStartsTheAudioOutput) {
             win.SetBuffering(true);
             win.UpdateBuffer();
             const bool quietBefore =
-                plat::AudioOutput() == plat::AudioOutputKind::None && SDL_WasInit(SDL_INIT_AUDIO) == 0;
+                plat::AudioOutput() == plat::AudioOutputKind::NotStarted && SDL_WasInit(SDL_INIT_AUDIO) == 0;
             sound one("one.wav");
-            std::_Exit(quietBefore && plat::AudioOutput() != plat::AudioOutputKind::None ? 7 : 1);
+            std::_Exit(quietBefore && plat::AudioOutput() != plat::AudioOutputKind::NotStarted ? 7 : 1);
         },
         ::testing::ExitedWithCode(7), "");
 }
