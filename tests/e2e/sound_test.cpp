@@ -73,15 +73,15 @@ protected:
     }
 };
 
-// The jump key read after show N plays in the frame shown as N + 1, whose
-// period of sound starts at frame N periods.
+// A key keyed to show N enters at the first look after it, and its character
+// at the next, in the following frame: the frame that jumps is shown as
+// N + 2, and the period of sound it shows with starts at N + 1 periods.
 TEST_F(SoundRun, TheJumpIsHeardWithinAFramePeriodOfTheJump) {
     DemoWith("2-jump", {"jump"});
     const long jumpShow = FirstShowOfKey(e2e::ReadText(kSolutions / "2-jump.script"), 32);
     ASSERT_GT(jumpShow, 0);
     const long heard = FirstSoundFrame(Record("2-jump", "jump.wav"));
-    EXPECT_GE(heard, (jumpShow - 1) * kFramePeriod);
-    EXPECT_LE(heard, (jumpShow + 1) * kFramePeriod);
+    EXPECT_NEAR(heard, (jumpShow + 1) * kFramePeriod, kFramePeriod);
 }
 
 // The win is played after the last frame of play, before its message is shown.

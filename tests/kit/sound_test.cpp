@@ -94,8 +94,9 @@ TEST_F(SoundTest, MasterVolumeAndMuteReturnTheirPreviousValues) {
     EXPECT_TRUE(SetMute(false));
 }
 
-// In a child, so that no earlier test's sound has started the output.
+// In a fresh process, so that no earlier test's sound has started the output.
 TEST_F(SoundTest, OnlyTheFirstSoundStartsTheAudioOutput) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     MakeSilence("one.wav", 1);
     EXPECT_EXIT(
         {
