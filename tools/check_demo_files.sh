@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the committed demo files and solution scripts are exactly what
 # the tools make from their sources today: the pictures from make_demo_art,
-# the level files from the maps, and each level's replay script from
-# solve_level, which also proves the level winnable under the game's rules.
+# the sounds from make_demo_sounds, the level files from the maps, and each
+# level's replay script from solve_level, which also proves the level
+# winnable under the game's rules.
 # Usage: check_demo_files.sh TOOLS_BUILD_DIR SOURCE_DIR
 set -euo pipefail
 tools="$1"
@@ -11,6 +12,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 "$tools/make_demo_art" "$work/demo"
+"$tools/make_demo_sounds" "$work/demo"
 maps=()
 for level in $(tail -n +2 "$source/demo/levels.txt"); do
   maps+=("$source/tools/level/maps/$(basename "$level" .txt).map")

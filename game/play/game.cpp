@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/play/black_edge.h"
+#include "game/play/game_sounds.h"
 #include "game/play/key_aliases.h"
 #include "game/play/message_screen.h"
 #include "game/levels/level_source.h"
@@ -44,6 +45,7 @@ Game::Game(std::string background, int width, int height)
       gameWindow(width, height, ScaledWindowX(), 0), quit(false) {
     gameWindow.SetKeyRepeat(true);
     StartBufferingOnBlack(gameWindow);
+    LoadGameSounds();
 }
 
 Game::~Game() { currentLevel.reset(); }
@@ -127,10 +129,12 @@ bool Game::PlayLevel() {
         if (currentLevel->State() == WON) {
             won = done = true;
             RecordWin();
+            PlayGameSound(GameSound::Win);
             ShowOutcome("You Won!", "press a key to go on");
         }
         if (currentLevel->State() == LOST) {
             done = true;
+            PlayGameSound(GameSound::Lose);
             ShowOutcome("You Lost!", "press a key to try again");
         }
     }

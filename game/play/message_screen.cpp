@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "game/play/game_sounds.h"
 #include "game/play/key_aliases.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kNoteGap = 24;          // from the message's cell down to the fir
 constexpr int kNoteLineHeight = 20;   // from one note's top to the next one's
 constexpr int kPauseBandMargin = 16;  // black above the message and below the note on a pause
 const char* const kKeysLine =
-    "walk: j l or arrows   jump: space   step down: k   slower/faster: - =   pause: p   quit: Esc";
+    "walk: j l or arrows   jump: space   step down: k   slower/faster: - =   pause: p   mute: m   quit: Esc";
 
 void FillBlack(window& win, int top, int bottom) {
     win.SetPen(BLACK, 1);
@@ -63,11 +64,14 @@ void ShowAfreshKeys(window& win) {
     win.DiscardKeys();
 }
 
-// Shows the frame, then waits for a fresh key; Escape ends the game when told to.
+// Shows the frame, then waits for a fresh key, which ticks; Escape ends the game when told to.
 char AwaitDismissal(window& win, EscapeKey escape) {
     ShowAfreshKeys(win);
     char key;
-    if (win.AwaitKey(key) != KEY_ESCAPE) return key;
+    if (win.AwaitKey(key) != KEY_ESCAPE) {
+        PlayGameSound(GameSound::Tick);
+        return key;
+    }
     if (escape == EscapeKey::Ends) std::exit(0);
     win.DiscardKeys();  // the Escape character that follows
     return 27;

@@ -2,6 +2,7 @@
 #include <limits>
 #include <string>
 
+#include "game/play/game_sounds.h"
 #include "game/play/key_aliases.h"
 #include "game/play/level.h"
 
@@ -45,12 +46,14 @@ void Level::ReadInput(GridOffsets& previous) {
 }
 
 // Every key code that lastKey matches acts: the moves and the jump by the
-// rules, then quitting and the speed keys.
+// rules, then quitting, the speed keys and muting.
 void Level::ApplyKey() {
     rules::Player body = Body();
     rules::TakeKey(body, lastKey, Settings());
+    if (jump == rules::kStanding && body.jump > rules::kStanding) PlayGameSound(GameSound::Jump);
     TakeBody(body);
     if (lastKey == quitKey) state = QUIT;
+    if (lastKey == kMuteKey) ToggleMute();
     if (lastKey == fasterKey) AdjustDelay(-kDelayStep);
     if (lastKey == slowerKey) AdjustDelay(kDelayStep);
 }
@@ -89,10 +92,13 @@ void Level::BreakBrick(int column, int row) {
     GridCell& cell = grid[column][row];
     cell.index = newIndex;
     cell.type = TypeForIndex(newIndex);
+    PlayGameSound(GameSound::Brick);
 }
 
+// Coming down onto a solid tile lands with a sound.
 void Level::ProbeGround() {
     rules::Player body = Body();
     rules::ProbeGround(body, *this, Settings());
+    if (jump == rules::kFalling && body.jump == rules::kStanding) PlayGameSound(GameSound::Land);
     TakeBody(body);
 }

@@ -254,6 +254,24 @@ enum class PngPixels {
 bool WritePng(const std::string& path, int width, int height, const std::uint8_t* pixels, PngPixels layout,
               std::string& why);
 
+// ------------------------------------------------------------------- audio
+
+// Frames a second of the audio output.
+inline constexpr int kAudioRate = 48000;
+// The mix the audio output plays: fills `frames` frames of 16-bit stereo
+// samples (left, right, left, ...). The desktop's audio device calls it from a
+// thread of its own.
+using AudioSource = void (*)(std::int16_t* samples, int frames);
+enum class AudioOutputKind {
+    NotStarted,
+    Device,     // the desktop's audio device, or the page's Web Audio, pulls as it plays
+    Silent,     // no device: each shown frame pulls one frame period, heard by nobody
+    Recording,  // LUMEN_AUDIO_RECORD: each shown frame pulls one frame period into that WAV file
+};
+// Starts the audio output pulling from the source; later calls do nothing.
+void StartAudioOutput(AudioSource source);
+AudioOutputKind AudioOutput();
+
 // ------------------------------------------------------------- test hooks
 
 namespace testing {

@@ -1,5 +1,6 @@
 // Showing screens: a copy onto a screen shows it at once, paced; other drawing
 // on a screen is shown at a later peek, at most once per frame period.
+#include "kit/platform/audio_clock.h"
 #include "kit/platform/display.h"
 #include "kit/platform/input_script.h"
 #include "kit/platform/pump_timing.h"
@@ -28,9 +29,10 @@ void AwaitNextFrame(Window* window) {
 }
 
 // One shown frame: counted for input scripts, presented at once (unless
-// headless), snapshotted when asked for, and then paced: the sleep comes after
-// the present, so a frame is presented as soon as it is drawn from input read
-// just before, and a key waits at most one frame period to be read.
+// headless), one frame period of sound in program time, snapshotted when
+// asked for, and then paced: the sleep comes after the present, so a frame is
+// presented as soon as it is drawn from input read just before, and a key
+// waits at most one frame period to be read.
 void ShowNow(Window* window) {
     if (!window) return;
     ++timing.shows;
@@ -42,6 +44,7 @@ void ShowNow(Window* window) {
         lastPresent = NowNanoseconds();
     }
     window->dirty = false;
+    AdvanceAudioClock(FramePeriod(window));
     LogTiming("show");
     script::SnapshotAfterShow(window);
     if (paced) AwaitNextFrame(window);

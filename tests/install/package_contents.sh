@@ -76,7 +76,7 @@ fi
 game=$(dpkg-deb -c "$work"/lumen-platformer_*.deb)
 expect_paths lumen-platformer "$game" games/platformer libexec/platformer/platformer share/platformer/levels\.txt \
     share/platformer/data/guy\.jpg share/platformer/data/bkgd\.jpg share/platformer/errPic\.jpg \
-    'share/platformer/levels/.*\.txt' 'share/platformer/tiles/.*\.png' \
+    'share/platformer/levels/.*\.txt' 'share/platformer/tiles/.*\.png' 'share/platformer/sounds/jump\.wav' \
     share/applications/platformer\.desktop share/icons/hicolor/48x48/apps/platformer\.png \
     share/man/man6/platformer\.6\.gz
 expect_documents lumen-platformer "$game"

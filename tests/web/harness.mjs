@@ -33,11 +33,14 @@ export function launchBrowser() {
 
 // Opens the game's page; `beforeStart` (a function of FS, ENV and `data`, run
 // in the page) may set settings and files before the program starts.
-// Resolves once the first frame is on the canvas, with the console's lines.
+// Resolves once the first frame is on the canvas, with the console's lines
+// and, of them, the errors.
 export async function openGame(browser, url, beforeStart, data = null) {
   const page = await browser.newPage({ viewport: { width: 900, height: 700 } });
   const console = [];
+  const errors = [];
   page.on('console', (message) => console.push(message.text()));
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
   page.on('pageerror', (error) => console.push(`page error: ${error.message}`));
   if (beforeStart) {
     await page.addInitScript(`window.lumenBeforeStart = (Module, FS, ENV) =>
@@ -46,7 +49,7 @@ export async function openGame(browser, url, beforeStart, data = null) {
   await page.goto(url);
   await page.waitForFunction(() => window.lumenStats && window.lumenStats.firstPresent !== null,
                              null, { timeout: 30000 });
-  return { page, console };
+  return { page, console, errors };
 }
 
 // The canvas's pixels as RGB bytes.
@@ -121,13 +124,13 @@ export async function restingCanvas(page) {
 
 // Plays a replay in the desktop build, headless, from the demo folder, to its
 // end or an Escape, with a state folder of its own (no progress of the
-// user's); returns the folder of its snapshots.
-export function desktopReplay(scriptPath, frames) {
+// user's), with any further settings; returns the folder of its snapshots.
+export function desktopReplay(scriptPath, frames, settings = {}) {
   const out = mkdtempSync(join(tmpdir(), 'lumen-desktop-'));
   const run = spawnSync(desktopGame, [], {
     cwd: join(root, 'demo'),
     env: { ...process.env, SDL_VIDEODRIVER: 'dummy', LUMEN_REPLAY: scriptPath, XDG_STATE_HOME: out,
-           LUMEN_SNAPSHOTS: `${out}:${frames.join(',')}`, ASAN_OPTIONS: 'detect_leaks=0' },
+           LUMEN_SNAPSHOTS: `${out}:${frames.join(',')}`, ASAN_OPTIONS: 'detect_leaks=0', ...settings },
     encoding: 'utf8', timeout: 60000,
   });
   if (run.status !== 3 && run.status !== 0) throw new Error(`the desktop replay ended with ${run.status}: ${run.stderr}`);

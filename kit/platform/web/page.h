@@ -42,4 +42,7 @@ void lumen_wait_for_frame();
 void lumen_set_title(const char* title);
 // While on, the mouse is followed outside the canvas too.
 void lumen_set_capture(int on);
+// Starts Web Audio at the page's first key or click: it then asks
+// lumen_fill_audio for buffers of that many frames at that rate.
+void lumen_start_audio(int frames, int rate);
 }

@@ -191,6 +191,44 @@ var LibraryLumenPage = {
 
   lumen_set_capture__deps: ['$LumenPage'],
   lumen_set_capture: function(on) { LumenPage.capture = !!on; },
+
+  // Sound: browsers start none before the page's first key or click. Then the
+  // graph pulls the program's mix, 16-bit stereo in its memory, a buffer at a
+  // time; once the program has ended it plays silence.
+  lumen_start_audio: function(frames, rate) {
+    var audio = {context: null, pulled: 0};
+    Module['lumenAudio'] = function() {
+      return {state: audio.context ? audio.context.state : 'waiting', pulled: audio.pulled};
+    };
+    var play = function(e) {
+      var left = e.outputBuffer.getChannelData(0);
+      var right = e.outputBuffer.getChannelData(1);
+      var at = 0;
+      try {
+        at = _lumen_fill_audio(left.length) >> 1;
+      } catch (ended) {
+        left.fill(0);
+        right.fill(0);
+        return;
+      }
+      for (var i = 0; i < left.length; i++) {
+        left[i] = HEAP16[at + 2 * i] / 32768;
+        right[i] = HEAP16[at + 2 * i + 1] / 32768;
+      }
+      audio.pulled += left.length;
+    };
+    var start = function() {
+      document.removeEventListener('keydown', start, true);
+      document.removeEventListener('mousedown', start, true);
+      var context = audio.context = new AudioContext({sampleRate: rate});
+      var node = context.createScriptProcessor(frames, 0, 2);
+      node.onaudioprocess = play;
+      node.connect(context.destination);
+      context.resume();
+    };
+    document.addEventListener('keydown', start, true);
+    document.addEventListener('mousedown', start, true);
+  },
 };
 
 mergeInto(LibraryManager.library, LibraryLumenPage);

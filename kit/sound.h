@@ -1,0 +1,71 @@
+/// @file
+/// Sounds read from WAV files and played as voices by the kit's own mixer: a
+/// volume and a left-right pan a voice, a master volume and mute. The mix is
+/// 16-bit stereo at kSoundRate frames a second; it clips rather than wraps.
+/// The first sound a program loads starts the audio output (the desktop's audio
+/// device, the page's Web Audio in the browser, a silent output that still
+/// mixes where there is neither); a program without sounds opens none.
+/// LUMEN_AUDIO_RECORD=file.wav records the mix into that file in program time:
+/// each frame the window shows advances the mix by one frame period.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kit/export.h"
+
+/// Frames a second of every loaded sound and of the mix.
+inline constexpr int kSoundRate = 48000;
+
+/// A playing sound, as sound::Play returns it; 0 is no voice.
+using voice = std::uint32_t;
+
+/// A sound read from a WAV file (PCM of 8, 16 or 24 bits, or 32-bit IEEE
+/// float; mono or stereo; 8000 to 96000 frames a second), converted once to
+/// the mix's format.
+class LUMENKIT_API sound {
+public:
+    /// An empty sound.
+    sound();
+    /// The sound of the file, or an empty one after a report.
+    explicit sound(std::string fileName);
+    /// Stops the sound's voices.
+    ~sound();
+    sound(const sound&) = delete;
+    sound& operator=(const sound&) = delete;
+
+    /// Replaces the sound with the file's (stopping its voices); afterwards
+    /// IsLoaded tells whether it worked.
+    void Open(const char* fileName);
+    /// As Open(const char*).
+    void Open(std::string fileName);
+    /// Whether the sound holds samples.
+    bool IsLoaded();
+    /// Its length in frames of the mix; 0 when empty.
+    std::uint32_t Frames() const { return frames; }
+
+    /// Starts a voice playing the sound once: volume 0 is silent, 1 as
+    /// recorded, up to 4; pan -1 is the left side alone, 0 both sides, 1 the
+    /// right side alone. Returns the voice, or 0 when the sound is empty or
+    /// every voice is busy (kVoices play at once).
+    voice Play(double volume = 1.0, double pan = 0.0);
+
+    /// How many voices can play at once.
+    static constexpr int kVoices = 32;
+
+private:
+    void MakeEmpty();
+
+    std::int16_t* samples;  // left, right, left, ...
+    std::uint32_t frames;
+};
+
+/// Stops the voice; false when it was not playing.
+LUMENKIT_API bool StopVoice(voice playing);
+/// Whether the voice is still playing.
+LUMENKIT_API bool IsPlaying(voice playing);
+/// Scales the whole mix: 0 to 4, 1 at first. Returns the previous volume.
+LUMENKIT_API double SetMasterVolume(double volume);
+/// Mute silences the mix while its voices go on; off at first. Returns the
+/// previous setting.
+LUMENKIT_API bool SetMute(bool on);
