@@ -121,10 +121,10 @@ export async function restingCanvas(page) {
 
 // Plays a replay in the desktop build, headless, from the demo folder, to its
 // end or an Escape, with a state folder of its own (no progress of the
-// user's); returns the folder of its snapshots.
-export function desktopReplay(scriptPath, frames) {
+// user's) and the given arguments; returns the folder of its snapshots.
+export function desktopReplay(scriptPath, frames, args = []) {
   const out = mkdtempSync(join(tmpdir(), 'lumen-desktop-'));
-  const run = spawnSync(desktopGame, [], {
+  const run = spawnSync(desktopGame, args, {
     cwd: join(root, 'demo'),
     env: { ...process.env, SDL_VIDEODRIVER: 'dummy', LUMEN_REPLAY: scriptPath, XDG_STATE_HOME: out,
            LUMEN_SNAPSHOTS: `${out}:${frames.join(',')}`, ASAN_OPTIONS: 'detect_leaks=0' },
