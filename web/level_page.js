@@ -132,32 +132,34 @@
     else notCopied();
   }
 
-  function share() {
-    if (page.levelText === null) return;
+  // The address's fragment for the level on the page: the link played, or
+  // one made from the level edited; null when there is none or it is too large.
+  function levelFragment() {
+    if (page.link !== null) return Promise.resolve(linkPrefix + page.link);
     if (typeof CompressionStream !== 'function') {
       say('This browser cannot make links: it lacks CompressionStream.');
-      return;
+      return Promise.resolve(null);
     }
-    linkData(page.levelText).then(function (data) {
-      if (data === null) {
-        say('This level is larger than 64 KiB, the most a link holds.');
-        return;
-      }
-      history.replaceState(null, '', linkPrefix + data);
+    return linkData(page.levelText).then(function (data) {
+      if (data !== null) return linkPrefix + data;
+      say('This level is larger than 64 KiB, the most a link holds: save it with Ctrl+S instead.');
+      return null;
+    });
+  }
+
+  function share() {
+    if (page.levelText === null) return;
+    levelFragment().then(function (fragment) {
+      if (fragment === null) return;
+      history.replaceState(null, '', fragment);
       copy(location.href);
     });
   }
 
   // Play: the level on the page through its link, else the demo.
   function play() {
-    if (page.levelText === null || (page.link === null && !page.editing)) {
-      go('');
-      return;
-    }
-    linkData(page.levelText).then(function (data) {
-      if (data === null) say('This level is larger than 64 KiB, the most a link holds: save it and play it on the desktop.');
-      else go(linkPrefix + data);
-    });
+    if (page.levelText === null) go('');
+    else levelFragment().then(function (fragment) { if (fragment !== null) go(fragment); });
   }
 
   // Edit: the link's level when one is played, else a new level.
