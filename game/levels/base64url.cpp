@@ -52,16 +52,16 @@ std::string Base64UrlEncode(const std::string& bytes) {
 Base64UrlDecoding Base64UrlDecode(const std::string& text) {
     const std::size_t length = UnpaddedLength(text);
     if (length == std::string::npos) return Refused("the link's base64url padding is misplaced");
+    for (std::size_t i = 0; i < length; ++i)
+        if (SixBits(text[i]) < 0)
+            return Refused("the link has a character outside base64url at position " + std::to_string(i + 1));
     if (length % 4 == 1) return Refused("the link's base64url is cut short");
     Base64UrlDecoding decoding;
     decoding.bytes.reserve(length * 3 / 4);
     std::uint32_t bits = 0;
     int held = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        const int six = SixBits(text[i]);
-        if (six < 0)
-            return Refused("the link has a character outside base64url at position " + std::to_string(i + 1));
-        bits = (bits << 6) | std::uint32_t(six);
+        bits = (bits << 6) | std::uint32_t(SixBits(text[i]));
         held += 6;
         if (held >= 8) {
             held -= 8;

@@ -4,7 +4,8 @@
 // the level to the editor's page.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
@@ -16,9 +17,11 @@ const demo = join(root, 'demo');
 const level = 'levels/2-jump.txt';
 const levelText = readFileSync(join(demo, level), 'utf8');
 // The level's solution: the won message at frame 64; then Enter, which
-// starts the level again, and Escape on its start message.
-const solution = join(root, 'tests/e2e/solutions/2-jump.script');
-const frames = [1, 2, 30, 63, 64];
+// starts the level again, and Escape on its start message at frame 65.
+const solution = join(mkdtempSync(join(tmpdir(), 'lumen-link-')), '2-jump.script');
+writeFileSync(solution, readFileSync(join(root, 'tests/e2e/solutions/2-jump.script'), 'utf8')
+  .replace('\n66 2 key 27 27\n', '\n65 2 key 27 27\n'));
+const frames = [1, 2, 30, 63, 64, 65];
 
 let server;
 let browser;
@@ -74,14 +77,14 @@ test('a link from the desktop\'s --link plays with the desktop\'s pixels', async
 });
 
 for (const [what, data, message] of [
-  ['damaged', () => `${fragment.slice(7, 40)}*`, 'the link has a character outside base64url at position 34'],
-  ['cut short', () => fragment.slice(7, -6), "the link's zlib stream is cut short"],
-  ['oversized', () => 'A'.repeat(100000), 'the link is longer than 90112 characters'],
+  ['a damaged', () => `${fragment.slice(7, 40)}*`, 'the link has a character outside base64url at position 34'],
+  ['a cut short', () => fragment.slice(7, -6), "the link's zlib stream is cut short"],
+  ['an oversized', () => 'A'.repeat(100000), 'the link is longer than 90112 characters'],
   ['a bomb', () => base64url(deflateSync(Buffer.alloc(1 << 20, 48))), "the link's level is larger than 65536 bytes"],
-  ['unwinnable', () => base64url(deflateSync(levelText.replace('tiles/goal.png G', 'tiles/goal.png S'))),
+  ['an unwinnable', () => base64url(deflateSync(levelText.replace('tiles/goal.png G', 'tiles/goal.png S'))),
    'line 1, column 1: the level cannot be won: no keys lead from the start cell to a goal'],
 ]) {
-  test(`a ${what} link shows its message and nothing else`, async () => {
+  test(`${what} link shows its message and nothing else`, async () => {
     const page = await openRefused(`${server.url}#level=${data()}`);
     assert.equal(await page.textContent('#status'), `This level link cannot be opened: ${message}`);
     assert.ok(await page.isHidden('#game'), 'no canvas');
@@ -89,7 +92,7 @@ for (const [what, data, message] of [
     await animationFrames(page, 10);
     assert.equal(await page.evaluate(() => window.lumenStats.firstPresent), null, 'no frame shown');
     assert.equal(await page.evaluate(() => window.lumenLevelPage.arguments), null, 'the program never started');
-    await page.screenshot({ path: join(shots, `link-refused-${what.replace(/ /g, '-')}.png`) });
+    await page.screenshot({ path: join(shots, `link-refused-${what.split(' ').slice(1).join('-')}.png`) });
     await page.close();
   });
 }

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"too long", std::string(rules::kMaxLinkLength + 1, 'A'),
                    "the link is longer than 90112 characters"},
         BrokenCase{"plus sign", "eNp+", "the link has a character outside base64url at position 4"},
-        BrokenCase{"escaped character", "eN%2FAB", "the link has a character outside base64url at position 3"},
+        BrokenCase{"escaped character", "eN%2F", "the link has a character outside base64url at position 3"},
         BrokenCase{"padding inside", "eN=pAB", "the link has a character outside base64url at position 3"},
         BrokenCase{"three pads", "eN===", "the link's base64url padding is misplaced"},
         BrokenCase{"pads short of a group", "eN=", "the link's base64url padding is misplaced"},
