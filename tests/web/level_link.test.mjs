@@ -89,6 +89,7 @@ for (const [what, data, message] of [
     assert.equal(await page.textContent('#status'), `This level link cannot be opened: ${message}`);
     assert.ok(await page.isHidden('#game'), 'no canvas');
     assert.ok(await page.isHidden('#share'), 'no Share button');
+    assert.ok(await page.isHidden('#share-link'), 'no link field');
     await animationFrames(page, 10);
     assert.equal(await page.evaluate(() => window.lumenStats.firstPresent), null, 'no frame shown');
     assert.equal(await page.evaluate(() => window.lumenLevelPage.arguments), null, 'the program never started');
