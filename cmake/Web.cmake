@@ -32,8 +32,8 @@ target_link_libraries(game_levels PRIVATE web_libraries)
 
 # The program's blocking loops sleep through Asyncify in the page's waits.
 set(WEB_PAGE_LIBRARY ${CMAKE_CURRENT_SOURCE_DIR}/kit/platform/web/page_library.js)
-# The page opens level links through game/web/ before it starts the program.
-add_executable(platformer game/main.cpp game/web/link_export.cpp)
+# The page opens level links through game/link_export.cpp before it starts the program.
+add_executable(platformer game/main.cpp game/link_export.cpp)
 set_target_properties(platformer PROPERTIES SUFFIX .js LINK_DEPENDS ${WEB_PAGE_LIBRARY})
 target_link_libraries(platformer PRIVATE game_cli)
 target_link_options(platformer PRIVATE
