@@ -1,7 +1,7 @@
 // Level links in the page: a link the desktop's --link makes plays with the
 // desktop's pixels; a broken or oversized one shows its message and nothing
 // else; Share puts the link in the address; Edit and the file chooser hand
-// the level to the editor's page.
+// the level to the editor's page, where Share makes a link of the page's own.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
@@ -131,9 +131,17 @@ test('Edit hands the playing link\'s level to the editor', async () => {
   await page.close();
 });
 
-test('the file chooser opens a level from the computer in the editor', async () => {
+test('the file chooser opens a level in the editor, whose Share makes a link that plays it', async () => {
   const { page } = await openGame(browser, server.url);
   const file = await editorFile(page, () => page.setInputFiles('#open-file', join(demo, level)));
   assert.deepEqual(file, { path: '/edit/2-jump.txt', text: levelText });
+  await page.click('#share');
+  await page.waitForFunction(() => location.hash.startsWith('#level='));
+  const address = page.url();
+  assert.notEqual(address, server.url + fragment, "the page's own zlib stream, not the desktop's");
   await page.close();
+
+  const linked = await openGame(browser, address);
+  assert.equal(await linked.page.evaluate(() => window.lumenLevelPage.levelText), levelText);
+  await linked.page.close();
 });
