@@ -37,7 +37,8 @@ TEST_F(LevelLink, LinkPrintsTheFragmentOfTheLevel) {
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     ASSERT_EQ(result.out.rfind("#level=", 0), 0u);
     EXPECT_EQ(result.out.back(), '\n');
-    const rules::LinkDecoding decoding = rules::DecodeLevelLink(rules::LinkData(result.out.substr(0, result.out.size() - 1)));
+    const std::string fragment = result.out.substr(0, result.out.size() - 1);
+    const rules::LinkDecoding decoding = rules::DecodeLevelLink(rules::LinkData(fragment));
     EXPECT_EQ(decoding.levelText, ReadText(folder / "levels/2-jump.txt"));
     EXPECT_TRUE(fs::is_empty(folder / "tmp"));
 }

@@ -12,13 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Two columns and ten rows with the given bottom row under the start cell
-// (1, 8), and the tile set's pictures: the air and the goal.
-std::string Level(const std::string& bottomRow, const std::string& air = "tiles/air.png",
+// Three columns and ten rows: the start cell (1, 8) on a floor of earth,
+// with `right` beside it (2 the goal, 0 air), and the tile set: air, earth, goal.
+std::string Level(int right, const std::string& air = "tiles/air.png",
                   const std::string& goal = "tiles/goal.png") {
-    std::string text = "2 10\n";
-    for (int row = 0; row < 9; ++row) text += "0 0\n";
-    return text + bottomRow + "\n2\n" + air + " S\n" + goal + " G\n";
+    std::string text = "3 10\n";
+    for (int row = 0; row < 8; ++row) text += "0 0 0\n";
+    return text + "0 0 " + std::to_string(right) + "\n1 1 1\n3\n" + air + " S\ntiles/earth.jpg W\n" + goal + " G\n";
 }
 
 struct OpeningCase {
@@ -37,7 +37,7 @@ protected:
         KitTest::SetUp();
         fs::create_directories("game/tiles");
         fs::create_directories("outside");
-        for (const char* name : {"air.png", "goal.png"})
+        for (const char* name : {"air.png", "earth.jpg", "goal.png"})
             fs::copy_file(std::string(LUMEN_SOURCE_DIR) + "/demo/tiles/" + name, std::string("game/tiles/") + name);
         fs::copy_file("game/tiles/goal.png", "outside/goal.png");
         fs::create_symlink("../../outside/goal.png", "game/tiles/linked.png");
@@ -49,7 +49,8 @@ std::string Link(const std::string& levelText) { return rules::kLinkPrefix + rul
 
 TEST_P(LinkOpening, WritesTheLevelOrSaysWhyNot) {
     EXPECT_EQ(OpenLevelLink(GetParam().link, "opened.txt"), GetParam().refusal);
-    if (GetParam().refusal.empty()) EXPECT_EQ(ReadFile("opened.txt"), rules::DecodeLevelLink(rules::LinkData(GetParam().link)).levelText);
+    const std::string levelText = rules::DecodeLevelLink(rules::LinkData(GetParam().link)).levelText;
+    if (GetParam().refusal.empty()) EXPECT_EQ(ReadFile("opened.txt"), levelText);
     else EXPECT_FALSE(fs::exists("opened.txt"));
 }
 
@@ -59,24 +60,25 @@ const std::string kNotThere = " is not a file of the game's folder";
 INSTANTIATE_TEST_SUITE_P(
     Links, LinkOpening,
     ::testing::Values(
-        OpeningCase{"winnable", Link(Level("0 1")), ""},
+        OpeningCase{"winnable", Link(Level(2)), ""},
         OpeningCase{"damaged", "#level=eNp+", "the link has a character outside base64url at position 4"},
-        OpeningCase{"a text error", Link("2 10\n0 0\n"), "line 2, column 4: the grid ends after 2 of its 20 indices"},
-        OpeningCase{"cannot be won", Link(Level("0 0")),
+        OpeningCase{"a text error", Link("2 10\n0 0\n"),
+                    "line 3, column 1: the grid ends early: 20 tile indices (2 by 10) expected, 2 found"},
+        OpeningCase{"cannot be won", Link(Level(0)),
                     "line 1, column 1: the level cannot be won: no keys lead from the start cell to a goal"},
-        OpeningCase{"parent folder", Link(Level("0 1", "../outside/goal.png")),
+        OpeningCase{"parent folder", Link(Level(2, "../outside/goal.png")),
                     "the picture \"../outside/goal.png\" of tile 0" + kNotPlain},
-        OpeningCase{"absolute", Link(Level("0 1", "tiles/air.png", "/etc/hostname")),
-                    "the picture \"/etc/hostname\" of tile 1" + kNotPlain},
-        OpeningCase{"backslash", Link(Level("0 1", "tiles\\air.png")),
+        OpeningCase{"absolute", Link(Level(2, "tiles/air.png", "/etc/hostname")),
+                    "the picture \"/etc/hostname\" of tile 2" + kNotPlain},
+        OpeningCase{"backslash", Link(Level(2, "tiles\\air.png")),
                     "the picture \"tiles\\air.png\" of tile 0" + kNotPlain},
-        OpeningCase{"dot part", Link(Level("0 1", "./tiles/air.png")),
+        OpeningCase{"dot part", Link(Level(2, "./tiles/air.png")),
                     "the picture \"./tiles/air.png\" of tile 0" + kNotPlain},
-        OpeningCase{"empty part", Link(Level("0 1", "tiles//air.png")),
+        OpeningCase{"empty part", Link(Level(2, "tiles//air.png")),
                     "the picture \"tiles//air.png\" of tile 0" + kNotPlain},
-        OpeningCase{"missing", Link(Level("0 1", "tiles/sky.png")), "the picture \"tiles/sky.png\" of tile 0" + kNotThere},
-        OpeningCase{"a folder", Link(Level("0 1", "tiles")), "the picture \"tiles\" of tile 0" + kNotThere},
-        OpeningCase{"linked out", Link(Level("0 1", "tiles/air.png", "tiles/linked.png")),
-                    "the picture \"tiles/linked.png\" of tile 1" + kNotThere}));
+        OpeningCase{"missing", Link(Level(2, "tiles/sky.png")), "the picture \"tiles/sky.png\" of tile 0" + kNotThere},
+        OpeningCase{"a folder", Link(Level(2, "tiles")), "the picture \"tiles\" of tile 0" + kNotThere},
+        OpeningCase{"linked out", Link(Level(2, "tiles/air.png", "tiles/linked.png")),
+                    "the picture \"tiles/linked.png\" of tile 2" + kNotThere}));
 
 }  // namespace
