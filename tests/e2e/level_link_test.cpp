@@ -18,17 +18,20 @@ protected:
         GameRun::SetUp();
         fs::copy(kDemo, folder, fs::copy_options::recursive);
         fs::create_directory(folder / "tmp");
-        previousTmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+        hadTmp = std::getenv("TMPDIR") != nullptr;
+        if (hadTmp) previousTmp = std::getenv("TMPDIR");
         setenv("TMPDIR", (folder / "tmp").c_str(), 1);
     }
     void TearDown() override {
-        setenv("TMPDIR", previousTmp.c_str(), 1);
+        if (hadTmp) setenv("TMPDIR", previousTmp.c_str(), 1);
+        else unsetenv("TMPDIR");
         GameRun::TearDown();
     }
 
     // The show of the won message in the solution script.
     static int WonShow() { return std::stoi(kSolution.substr(kSolution.find("won-message-show: ") + 18)); }
 
+    bool hadTmp = false;
     std::string previousTmp;
 };
 
