@@ -32,7 +32,8 @@ target_link_libraries(game_levels PRIVATE web_libraries)
 
 # The program's blocking loops sleep through Asyncify in the page's waits.
 set(WEB_PAGE_LIBRARY ${CMAKE_CURRENT_SOURCE_DIR}/kit/platform/web/page_library.js)
-add_executable(platformer game/main.cpp)
+# The page opens level links through game/link_export.cpp before it starts the program.
+add_executable(platformer game/main.cpp game/link_export.cpp)
 set_target_properties(platformer PROPERTIES SUFFIX .js LINK_DEPENDS ${WEB_PAGE_LIBRARY})
 target_link_libraries(platformer PRIVATE game_cli)
 target_link_options(platformer PRIVATE
@@ -40,7 +41,7 @@ target_link_options(platformer PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=[\"lumen_wait_for_input\",\"lumen_wait_for_frame\"]"
   -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
-  "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ENV\"]"
+  "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ENV\",\"ccall\",\"callMain\"]"
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/demo@/demo"
   "SHELL:--preload-file ${LUMEN_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
   "SHELL:--preload-file ${LUMEN_WEB_FONTS}/DejaVuSerif.ttf@/fonts/DejaVuSerif.ttf"

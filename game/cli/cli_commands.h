@@ -29,6 +29,11 @@ int CheckLevels(const std::vector<std::string>& paths);
 int RenderLevel(const std::vector<std::string>& arguments);
 // --level FILE
 int PlayOneLevel(const std::string& levelFile);
+// --link LEVEL: prints the "#level=" fragment of a level that opens as a link.
+int PrintLevelLink(const std::string& levelFile);
+// --play-link LINK: plays the level of a link (an address, its fragment or
+// the bare data) as --level plays a file, once it is decoded and checked.
+int PlayLevelLink(const std::string& link);
 
 void PrintHelp(std::ostream& out);
 // --version: the program's name and version on one line.

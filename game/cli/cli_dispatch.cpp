@@ -35,6 +35,14 @@ int RunCommand(const std::vector<std::string>& arguments) {
         if (rest.size() != 1) return UsageError("--level takes one level file");
         return PlayOneLevel(rest[0]);
     }
+    if (command == "--link") {
+        if (rest.size() != 1) return UsageError("--link takes one level file");
+        return PrintLevelLink(rest[0]);
+    }
+    if (command == "--play-link") {
+        if (rest.size() != 1) return UsageError("--play-link takes one link");
+        return PlayLevelLink(rest[0]);
+    }
     if (IsOption(command)) return UsageError("unknown option " + command);
     if (arguments.size() != 1) return UsageError("give one folder to play in");
     return PlayInFolder(command);

@@ -46,7 +46,7 @@ TEST_F(CommandLine, HelpListsEveryCommandAndOption) {
     const RunResult result = RunWithoutDisplay({"--help"});
     EXPECT_EQ(result.exitStatus, 0);
     for (const char* word : {"FOLDER", "--level FILE", "--edit FILE", "--check [PATH...]", "--render LEVEL OUT.png",
-                             "--scale N", "--route", "--version", "--help"})
+                             "--scale N", "--route", "--link LEVEL", "--play-link LINK", "--version", "--help"})
         EXPECT_NE(result.out.find(word), std::string::npos) << word;
 }
 

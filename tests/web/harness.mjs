@@ -124,10 +124,11 @@ export async function restingCanvas(page) {
 
 // Plays a replay in the desktop build, headless, from the demo folder, to its
 // end or an Escape, with a state folder of its own (no progress of the
-// user's), with any further settings; returns the folder of its snapshots.
-export function desktopReplay(scriptPath, frames, settings = {}) {
+// user's), with the given arguments and any further settings; returns the
+// folder of its snapshots.
+export function desktopReplay(scriptPath, frames, args = [], settings = {}) {
   const out = mkdtempSync(join(tmpdir(), 'lumen-desktop-'));
-  const run = spawnSync(desktopGame, [], {
+  const run = spawnSync(desktopGame, args, {
     cwd: join(root, 'demo'),
     env: { ...process.env, SDL_VIDEODRIVER: 'dummy', LUMEN_REPLAY: scriptPath, XDG_STATE_HOME: out,
            LUMEN_SNAPSHOTS: `${out}:${frames.join(',')}`, ASAN_OPTIONS: 'detect_leaks=0', ...settings },

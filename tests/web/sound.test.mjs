@@ -37,7 +37,7 @@ test('the first key starts the audio graph, which then takes samples of the mix'
 
 test('a replay records the same sound in the browser as on the desktop', async () => {
   const desktopFile = join(mkdtempSync(join(tmpdir(), 'lumen-sound-')), 'desktop.wav');
-  desktopReplay(replay, [], { LUMEN_AUDIO_RECORD: desktopFile });
+  desktopReplay(replay, [], [], { LUMEN_AUDIO_RECORD: desktopFile });
   const desktop = readFileSync(desktopFile);
   const script = readFileSync(replay, 'utf8');
   const { page, errors } = await openGame(browser, server.url, (FS, ENV, data) => {
