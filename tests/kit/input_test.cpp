@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"End", SDLK_END, "", {{KEY_NAVIGATION, 1}, kNone, kNone}},
         KeyCase{"Home", SDLK_HOME, "", {{KEY_NAVIGATION, 7}, kNone, kNone}},
         KeyCase{"Left", SDLK_LEFT, "", {{KEY_NAVIGATION, 4}, kNone, kNone}},
+        KeyCase{"Delete", SDLK_DELETE, "", {kNone, Char(127), kNone}},
         KeyCase{"Up", SDLK_UP, "", {{KEY_NAVIGATION, 8}, kNone, kNone}},
         KeyCase{"Right", SDLK_RIGHT, "", {{KEY_NAVIGATION, 6}, kNone, kNone}},
         KeyCase{"Down", SDLK_DOWN, "", {{KEY_NAVIGATION, 2}, kNone, kNone}},

@@ -86,7 +86,8 @@ TEST_F(QueueTest, MouseMessagesCarryPackedPositions) {
     const Expected expected[] = {
         {MessageKind::MouseMove, 5, 7},      {MessageKind::LeftDown, 10, 20},
         {MessageKind::LeftUp, 65533, 65532}, {MessageKind::RightDown, 30, 40},
-        {MessageKind::RightUp, 30, 40}};
+        {MessageKind::RightUp, 30, 40},      {MessageKind::MiddleDown, 1, 1},
+        {MessageKind::MiddleUp, 1, 1}};
     ASSERT_EQ(received.size(), std::size(expected));
     for (std::size_t i = 0; i < received.size(); ++i) {
         EXPECT_EQ(received[i].kind, expected[i].kind) << i;

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Named keys without a character.
         KeyCase{"PageUp", "PageUp", false, plat::VK_PAGE_UP, -1},
         KeyCase{"ArrowDown", "ArrowDown", false, plat::VK_DOWN, -1},
-        KeyCase{"Delete", "Delete", false, 46, -1},
+        KeyCase{"Delete", "Delete", false, 46, 127},
         KeyCase{"F1", "F1", false, plat::VK_F1, -1}, KeyCase{"F12", "F12", false, plat::VK_F12, -1},
         // Not function keys, not keys with a number.
         KeyCase{"F13", "F13", false, 0, -1}, KeyCase{"F0", "F0", false, 0, -1},
