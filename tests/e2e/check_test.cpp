@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Check, EveryDemoLevelPassesWithOnlyTheSummary) {
     const RunResult result = RunWithoutDisplay({"--check", std::string(LUMEN_SOURCE_DIR) + "/demo"});
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "5 levels checked: no errors, no warnings\n");
+    EXPECT_EQ(result.err, "12 levels checked: no errors, no warnings\n");
     EXPECT_EQ(result.exitStatus, 0);
 }
 
