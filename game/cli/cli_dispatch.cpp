@@ -26,6 +26,8 @@ int RunCommand(const std::vector<std::string>& arguments) {
     }
     if (command == "--check") return CheckLevels(rest);
     if (command == "--render") return RenderLevel(rest);
+    if (command == "--export") return ExportLevel(rest);
+    if (command == "--import") return ImportMap(rest);
     if (command == "--level") {
         if (rest.size() != 1) return UsageError("--level takes one level file");
         return PlayOneLevel(rest[0]);

@@ -63,7 +63,8 @@ bool WriteWhole(int file, const std::string& text) {
     return true;
 }
 
-// The text goes to a new file beside the old one, which it then replaces.
+}  // namespace
+
 bool ReplaceFile(const std::string& path, const std::string& text) {
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
@@ -76,8 +77,6 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
     if (error) unlink(temporary.c_str());
     return !error;
 }
-
-}  // namespace
 
 std::string ProgressFileLocation() {
     const std::string file = "/lumen-platformer/progress.txt";

@@ -16,3 +16,7 @@ int ReadReachedLevel(const std::string& progressFile, const std::string& listPat
 // that then replaces the old one, so the file is always whole; false when it
 // could not be written.
 bool WriteReachedLevel(const std::string& progressFile, const std::string& listPath, int level);
+// Writes the text to a new file beside `path`, which then replaces it, so
+// `path` is always whole; makes the folder when it is missing. False when it
+// could not be written.
+bool ReplaceFile(const std::string& path, const std::string& text);
