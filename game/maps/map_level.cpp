@@ -1,5 +1,6 @@
 #include "game/maps/map_level.h"
 
+#include "game/levels/level_rules.h"
 #include "game/maps/json_reader.h"
 #include "game/maps/layer_data.h"
 #include "game/maps/map_paths.h"

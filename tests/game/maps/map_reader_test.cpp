@@ -158,10 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "2:1: error: the map is isometric; the game reads orthogonal maps"},
         RefusalCase{"infinite", "a.tmx", Tmx(kCsvData, "orientation=\"orthogonal\" infinite=\"1\""),
                     "2:1: error: the map is infinite; make it finite (Map Properties, Infinite off)"},
-        RefusalCase{"two layers", "a.tmx",
+        RefusalCase{"layers in a group", "a.tmx",
                     Tmx(std::string(kCsvData) + "</layer><group><layer width=\"2\" height=\"2\">" + kCsvData +
-                        "</layer></group><layer>"),
-                    "12:31: error: the map has 2 tile layers; the game reads one: merge them (Layer, Merge Layer "
+                        "</layer></group><layer width=\"2\" height=\"2\">" + kCsvData),
+                    "12:1: error: the map has 3 tile layers; the game reads one: merge them (Layer, Merge Layer "
                     "Down)"},
         RefusalCase{"flipped", "a.tmx", Tmx("<data encoding=\"csv\">\n1,2,\n2,2147483649\n</data>"),
                     "10:3: error: cell (1, 1) holds a flipped or rotated tile; the game draws tiles only as they "
