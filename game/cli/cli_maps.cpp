@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <iostream>
 
 #include "game/cli/cli_commands.h"
@@ -40,8 +42,12 @@ bool ReadWithoutErrors(const std::string& path, rules::LevelSource& level) {
     return !report.HasError();
 }
 
+// The file is replaced whole; its mode is an ordinary new file's, as the
+// temporary file it was written to is private.
 bool Write(const maps::OutputFile& file) {
-    if (ReplaceFile(file.path, file.text)) return true;
+    const mode_t mask = umask(0);
+    umask(mask);
+    if (ReplaceFile(file.path, file.text) && chmod(file.path.c_str(), 0666 & ~mask) == 0) return true;
     std::cerr << "platformer: cannot write " << file.path << "\n";
     return false;
 }
