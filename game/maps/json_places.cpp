@@ -10,6 +10,11 @@ namespace {
 
 using nlohmann::json;
 
+// Bounds on what a document may cost: its values (the largest grid, and room
+// for the rest) and the places kept (later ones are found at a parent's).
+constexpr std::size_t kMaxValues = std::size_t(rules::kMaxCells) + (std::size_t(1) << 20);
+constexpr std::size_t kMaxPlaces = 65536;
+
 // Walks the text for the parser and tells how far it has read.
 struct CountingIterator {
     using iterator_category = std::input_iterator_tag;
@@ -55,7 +60,7 @@ public:
     bool key(json::string_t& name) {
         Frame& frame = frames.back();
         frame.key = name;
-        places.known[frame.pointer + "/" + name] = counter.At(KeyStart());
+        Place(frame.pointer + "/" + name, KeyStart());
         return builder.key(name);
     }
 
@@ -85,9 +90,21 @@ private:
         return at;
     }
 
+    void Place(const std::string& pointer, std::size_t offset) {
+        if (places.known.size() < kMaxPlaces) places.known[pointer] = counter.At(offset);
+    }
+
+    // False, ending the reading, past the bound on values.
+    bool Counted(bool result) {
+        if (++values <= kMaxValues) return result;
+        errorOffset = consumed;
+        errorText = "it holds more than " + std::to_string(kMaxValues) + " values";
+        return false;
+    }
+
     bool Value(bool result) {
         if (!frames.empty() && frames.back().array) ++frames.back().index;
-        return result;
+        return Counted(result);
     }
 
     bool Open(bool result, bool array) {
@@ -96,13 +113,13 @@ private:
             Frame& parent = frames.back();
             if (parent.array) {
                 pointer = parent.pointer + "/" + std::to_string(parent.index++);
-                places.known[pointer] = counter.At(consumed > 0 ? consumed - 1 : 0);
+                Place(pointer, consumed > 0 ? consumed - 1 : 0);
             } else {
                 pointer = parent.pointer + "/" + parent.key;
             }
         }
         frames.push_back({pointer, array, 0, ""});
-        return result;
+        return Counted(result);
     }
 
     bool Close(bool result) {
@@ -115,6 +132,7 @@ private:
     JsonPlaces& places;
     PlaceCounter counter;
     std::vector<Frame> frames;
+    std::size_t values = 0;
 };
 
 // nlohmann-json's message without its own "parse error at line L, column C: ".

@@ -28,12 +28,19 @@ public:
             return true;
         }
         if (!found->is_number_integer() || *found < -(1LL << 40) || *found > (1LL << 40)) {
-            findings.Error(At(pointer + "/" + name), std::string("\"") + name + "\" is " + found->dump() +
+            findings.Error(At(pointer + "/" + name), std::string("\"") + name + "\" is " + found->dump().substr(0, 20) +
                                                          ", not a whole number");
             return false;
         }
         value = found->get<std::int64_t>();
         return true;
+    }
+
+    // False, after an error, for a value that is not an object.
+    bool IsObject(const json& value, const std::string& pointer, const char* what) {
+        if (value.is_object()) return true;
+        findings.Error(At(pointer), std::string(what) + " is " + value.dump().substr(0, 20) + ", not an object");
+        return false;
     }
 
     // A string member; empty when absent or not a string.
@@ -76,7 +83,7 @@ bool ReadTiles(JsonDocument& doc, const json& object, const std::string& pointer
         const std::string at = pointer + "/tiles/" + std::to_string(i);
         MapTile tile;
         tile.at = doc.At(at);
-        if (!tiles[i].is_object() || !doc.Number(tiles[i], at, "id", tile.id, -1)) return false;
+        if (!doc.IsObject(tiles[i], at, "a tile") || !doc.Number(tiles[i], at, "id", tile.id, -1)) return false;
         if (tile.id < 0) {
             doc.findings.Error(tile.at, "a tile has no \"id\", or a negative one");
             return false;
@@ -128,14 +135,18 @@ bool ReadLayer(JsonDocument& doc, const json& object, const std::string& pointer
 }
 
 // Tile layers, also those inside groups.
-bool ReadLayers(JsonDocument& doc, const json& parent, const std::string& pointer, TileMap& map) {
+bool ReadLayers(JsonDocument& doc, const json& parent, const std::string& pointer, TileMap& map, int depth = 0) {
+    if (depth > kMaxGroupDepth) {
+        doc.findings.Error(doc.At(pointer), "groups are nested more than " + std::to_string(kMaxGroupDepth) + " deep");
+        return false;
+    }
     const json& layers = JsonDocument::Array(parent, "layers");
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const std::string at = pointer + "/layers/" + std::to_string(i);
         if (!layers[i].is_object()) continue;
         const std::string type = JsonDocument::Text(layers[i], "type");
-        if (type == "group" && !ReadLayers(doc, layers[i], at, map)) return false;
-        if (type != "tilelayer") continue;
+        if (type == "group" && !ReadLayers(doc, layers[i], at, map, depth + 1)) return false;
+        if (type != "tilelayer" || ++map.tileLayerCount > 2) continue;
         map.layers.emplace_back();
         if (!ReadLayer(doc, layers[i], at, map.layers.back())) return false;
     }
@@ -146,7 +157,8 @@ bool ReadTileset(JsonDocument& doc, const json& object, const std::string& point
                  MapTileset& tileset) {
     tileset.at = doc.At(pointer);
     tileset.folder = folder;
-    if (!object.is_object() || !doc.Number(object, pointer, "firstgid", tileset.firstGid, 1)) return false;
+    if (!doc.IsObject(object, pointer, "a tileset") || !doc.Number(object, pointer, "firstgid", tileset.firstGid, 1))
+        return false;
     tileset.source = JsonDocument::Text(object, "source");
     return !tileset.source.empty() || ReadTiles(doc, object, pointer, tileset);
 }
@@ -163,6 +175,10 @@ bool ReadJsonMap(const std::string& text, const std::string& folder, TileMap& ma
     map.infinite = infinite != root.end() && infinite->is_boolean() && infinite->get<bool>();
     if (!doc.Number(root, "", "width", map.width, 0) || !doc.Number(root, "", "height", map.height, 0)) return false;
     const json& tilesets = JsonDocument::Array(root, "tilesets");
+    if (tilesets.size() > kMaxTilesets) {
+        findings.Error(doc.At("/tilesets"), "the map has more than " + std::to_string(kMaxTilesets) + " tilesets");
+        return false;
+    }
     for (std::size_t i = 0; i < tilesets.size(); ++i) {
         map.tilesets.emplace_back();
         if (!ReadTileset(doc, tilesets[i], "/tilesets/" + std::to_string(i), folder, map.tilesets.back()))

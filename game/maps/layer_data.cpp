@@ -18,7 +18,7 @@ std::string CountText(std::size_t found, std::size_t cells) {
 // The place of an offset in the layer's text, which starts at `start`.
 class LayerPlaces {
 public:
-    LayerPlaces(const MapLayer& layer) : counter(layer.text), start(layer.textAt) {}
+    explicit LayerPlaces(const MapLayer& layer) : counter(layer.text), start(layer.textAt) {}
     TokenPlace At(std::size_t offset) {
         TokenPlace place = counter.At(offset);
         if (place.line == 1) place.column += start.column - 1;

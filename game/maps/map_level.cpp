@@ -24,8 +24,8 @@ bool CheckShape(const TileMap& map, MapFindings& findings) {
         findings.Error(map.at, "the map is infinite; make it finite (Map Properties, Infinite off)");
     else if (map.layers.empty())
         findings.Error(map.at, "the map has no tile layer");
-    else if (map.layers.size() > 1)
-        findings.Error(map.layers[1].at, "the map has " + std::to_string(map.layers.size()) +
+    else if (map.tileLayerCount > 1)
+        findings.Error(map.layers[1].at, "the map has " + std::to_string(map.tileLayerCount) +
                                              " tile layers; the game reads one: merge them (Layer, Merge Layer Down)");
     else if (map.layers[0].width != map.width || map.layers[0].height != map.height)
         findings.Error(map.layers[0].at, "the tile layer is " + std::to_string(map.layers[0].width) + " by " +

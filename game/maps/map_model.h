@@ -49,8 +49,15 @@ struct TileMap {
     std::int64_t height = 0;
     TokenPlace at;
     std::vector<MapTileset> tilesets;
-    std::vector<MapLayer> layers;  // the tile layers, groups included
+    std::vector<MapLayer> layers;  // the first two tile layers, groups included
+    std::size_t tileLayerCount = 0;
 };
+
+// A map naming more tilesets than this is refused.
+inline constexpr std::size_t kMaxTilesets = 256;
+
+// Layer groups nested deeper than this are refused.
+inline constexpr int kMaxGroupDepth = 64;
 
 // What reading a map (or one of its tilesets) found; `failed` once an error
 // makes the rest meaningless.

@@ -36,12 +36,6 @@ bool LoadTileset(MapTileset& tileset, const std::string& mapFolder, MapFindings&
 }  // namespace
 
 bool LoadExternalTilesets(TileMap& map, const std::string& mapFolder, MapFindings& findings) {
-    if (map.tilesets.size() > kMaxTilesets) {
-        findings.Error(map.tilesets[kMaxTilesets].at,
-                       "the map has " + std::to_string(map.tilesets.size()) + " tilesets; at most " +
-                           std::to_string(kMaxTilesets) + " are read");
-        return false;
-    }
     for (MapTileset& tileset : map.tilesets)
         if (!tileset.source.empty() && !LoadTileset(tileset, mapFolder, findings)) return false;
     return true;

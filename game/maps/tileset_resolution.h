@@ -11,9 +11,6 @@
 
 namespace maps {
 
-// A map naming more tilesets than this is refused.
-inline constexpr std::size_t kMaxTilesets = 256;
-
 // Reads each external tileset (TSX, or JSON by its name's ending) from
 // `mapFolder`; false after an error. Findings in a tileset's own file are
 // placed at the map's reference to it and name the file, line and column.

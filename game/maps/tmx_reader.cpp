@@ -124,10 +124,14 @@ bool ReadLayer(TmxDocument& xml, const pugi::xml_node& element, MapLayer& layer)
 }
 
 // Tile layers, also those inside groups.
-bool ReadLayers(TmxDocument& xml, const pugi::xml_node& parent, TileMap& map) {
+bool ReadLayers(TmxDocument& xml, const pugi::xml_node& parent, TileMap& map, int depth = 0) {
+    if (depth > kMaxGroupDepth) {
+        xml.findings.Error(xml.Place(parent), "groups are nested more than " + std::to_string(kMaxGroupDepth) + " deep");
+        return false;
+    }
     for (const pugi::xml_node& child : parent.children()) {
-        if (std::strcmp(child.name(), "group") == 0 && !ReadLayers(xml, child, map)) return false;
-        if (std::strcmp(child.name(), "layer") != 0) continue;
+        if (std::strcmp(child.name(), "group") == 0 && !ReadLayers(xml, child, map, depth + 1)) return false;
+        if (std::strcmp(child.name(), "layer") != 0 || ++map.tileLayerCount > 2) continue;
         map.layers.emplace_back();
         if (!ReadLayer(xml, child, map.layers.back())) return false;
     }
@@ -156,6 +160,10 @@ bool ReadTmxMap(const std::string& text, const std::string& folder, TileMap& map
         return false;
     map.infinite = infinite != 0;
     for (const pugi::xml_node& element : root.children("tileset")) {
+        if (map.tilesets.size() == kMaxTilesets) {
+            findings.Error(xml.Place(element), "the map has more than " + std::to_string(kMaxTilesets) + " tilesets");
+            return false;
+        }
         map.tilesets.emplace_back();
         if (!ReadTileset(xml, element, folder, map.tilesets.back())) return false;
     }
