@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"layers in a group", "a.tmx",
                     Tmx(std::string(kCsvData) + "</layer><group><layer width=\"2\" height=\"2\">" + kCsvData +
                         "</layer></group><layer width=\"2\" height=\"2\">" + kCsvData),
-                    "12:1: error: the map has 3 tile layers; the game reads one: merge them (Layer, Merge Layer "
+                    "11:51: error: the map has 3 tile layers; the game reads one: merge them (Layer, Merge Layer "
                     "Down)"},
         RefusalCase{"flipped", "a.tmx", Tmx("<data encoding=\"csv\">\n1,2,\n2,2147483649\n</data>"),
                     "10:3: error: cell (1, 1) holds a flipped or rotated tile; the game draws tiles only as they "
@@ -174,10 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"short csv", "a.tmx", Tmx("<data encoding=\"csv\">1,2,2</data>"),
                     "8:22: error: the CSV layer data holds 3 for 4 cells"},
         RefusalCase{"base64 too long", "a.tmx", Tmx("<data encoding=\"base64\">AQAAAAIAAAACAAAAAQAAAAEAAAA=</data>"),
-                    "8:1: error: the layer data holds 20 bytes, 4 a cell, 5 for 4 cells; 16 bytes belong there"},
+                    "8:25: error: the layer data holds 20 bytes, 4 a cell, 5 for 4 cells; 16 bytes belong there"},
         RefusalCase{"zlib too long", "a.tmx",
                     Tmx("<data encoding=\"base64\" compression=\"zlib\">eJxjZGBgYIJiRigGAABsAAg=</data>"),
-                    "8:1: error: the zlib layer data is refused: it inflates to more than its cells hold"},
+                    "8:44: error: the zlib layer data is refused: it inflates to more than its cells hold"},
         RefusalCase{"one picture", "a.tmx",
                     Tmx(kCsvData, "orientation=\"orthogonal\"",
                         "<tileset firstgid=\"1\" columns=\"2\">\n<image source=\"sheet.png\"/></tileset>\n"),
@@ -188,10 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"json isometric", "a.json", Json("\"data\": [1, 2, 2, 1]", "isometric"),
                     "1:2: error: the map is isometric; the game reads orthogonal maps"},
         RefusalCase{"json chunks", "a.tmj", Json("\"chunks\": []"),
-                    "6:53: error: the layer data is in chunks, as an infinite map's; make the map finite (Map "
+                    "5:60: error: the layer data is in chunks, as an infinite map's; make the map finite (Map "
                     "Properties, Infinite off)"},
         RefusalCase{"json flipped", "a.tmj", Json("\"data\": [1, 2, 1073741825, 1]"),
-                    "6:53: error: cell (0, 1) holds a flipped or rotated tile; the game draws tiles only as they "
+                    "5:60: error: cell (0, 1) holds a flipped or rotated tile; the game draws tiles only as they "
                     "are: clear its flips"},
         RefusalCase{"broken json", "a.tmj", "{\"width\": 2,\n \"height\": }",
                     "2:12: error: the JSON cannot be read: syntax error while parsing value - unexpected '}'; "
