@@ -3,8 +3,6 @@
 // levels and the README's example level pass without a finding.
 #include <sys/stat.h>
 
-#include <regex>
-
 #include "e2e_support.h"
 
 namespace e2e {
@@ -33,13 +31,17 @@ std::string LevelWith(const std::map<int, std::string>& edits, const std::string
 }
 
 // The good level as a TMX map in "maps/", its pictures named from there, the
-// goal cell (3, 8) holding `goalGid`: line 16, column 7.
-std::string GoodMap(const std::string& goalGid = "3") {
+// goal cell (3, 8) holding `goalGid` (line 16, column 7), the air tile of
+// kind `airKind` (none when empty).
+std::string GoodMap(const std::string& goalGid = "3", const std::string& airKind = "S") {
     std::string tiles, csv;
-    const char* const tileset[][2] = {{"air.png", "S"}, {"earth.jpg", "W"}, {"goal.png", "G"}};
-    for (int i = 0; i < 3; ++i)
-        tiles += "<tile id=\"" + std::to_string(i) + "\"><properties><property name=\"kind\" value=\"" +
-                 tileset[i][1] + "\"/></properties><image source=\"../tiles/" + tileset[i][0] + "\"/></tile>\n";
+    const std::string tileset[][2] = {{"air.png", airKind}, {"earth.jpg", "W"}, {"goal.png", "G"}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string kind = tileset[i][1].empty() ? "" : "<properties><property name=\"kind\" value=\"" +
+                                                                  tileset[i][1] + "\"/></properties>";
+        tiles += "<tile id=\"" + std::to_string(i) + "\">" + kind + "<image source=\"../tiles/" + tileset[i][0] +
+                 "\"/></tile>\n";
+    }
     for (int row = 0; row < 8; ++row) csv += "1,1,1,1,\n";
     csv += "1,1,1," + goalGid + ",\n2,2,2,2";
     return "<map orientation=\"orthogonal\" width=\"4\" height=\"10\">\n<tileset firstgid=\"1\">\n" + tiles +
@@ -118,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "only as they are: clear its flips"},
                   1},
         CheckCase{"map_tile_without_a_kind",
-                  {{"maps/level.tmx", std::regex_replace(GoodMap(), std::regex("<properties>.*value=.S./></properties>"), "")}},
+                  {{"maps/level.tmx", GoodMap("3", "")}},
                   {"maps/level.tmx"},
                   {"maps/level.tmx:3:1: warning: tile 0 (gid 1) has no \"kind\" property, so it is read as scenery (S)"},
                   0},
