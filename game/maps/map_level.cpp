@@ -78,26 +78,26 @@ void TakeTiles(const GidTable& table, const std::string& gameFolder, rules::Leve
 void TakeCells(const std::vector<std::uint32_t>& gids, const std::vector<TokenPlace>& places,
                const GidTable& table, rules::LevelSource& level, MapFindings& findings) {
     std::size_t empty = 0, firstEmpty = 0;
+    const auto cell = [&](std::size_t i) {
+        return rules::CellName(int(i % std::size_t(level.columns)), int(i / std::size_t(level.columns)));
+    };
     for (std::size_t i = 0; i < gids.size(); ++i) {
-        const std::string cell = rules::CellName(int(i % std::size_t(level.columns)), int(i / std::size_t(level.columns)));
         if (gids[i] & kFlipBits) {
-            findings.Error(places[i], cell + " holds a flipped or rotated tile; the game draws tiles only as they "
+            findings.Error(places[i], cell(i) + " holds a flipped or rotated tile; the game draws tiles only as they "
                                              "are: clear its flips");
             return;
         }
         if (gids[i] == 0 && empty++ == 0) firstEmpty = i;
         const std::int32_t index = gids[i] == 0 ? 0 : table.IndexOf(gids[i]);
         if (index < 0) {
-            findings.Error(places[i], cell + " holds gid " + std::to_string(gids[i]) + ", a tile no tileset has");
+            findings.Error(places[i], cell(i) + " holds gid " + std::to_string(gids[i]) + ", a tile no tileset has");
             return;
         }
         level.indices[i] = index;
     }
     if (empty > 0)
         findings.Warning(places[firstEmpty],
-                         std::to_string(empty) + " cells are empty, the first " +
-                             rules::CellName(int(firstEmpty % std::size_t(level.columns)),
-                                             int(firstEmpty / std::size_t(level.columns))) +
+                         std::to_string(empty) + " cells are empty, the first " + cell(firstEmpty) +
                              "; the game reads them as tile 0");
 }
 
