@@ -1,7 +1,8 @@
 # The web build (emscripten's toolchain): the same kit and game on the page's
 # platform (kit/platform/web/), linked against zlib, libpng, FreeType and
-# libjpeg-turbo as scripts/web-deps builds them from Debian's sources. The
-# result is platformer.js, .wasm and .data: the demo and its fonts preloaded.
+# libjpeg-turbo (and, for maps, pugixml and nlohmann-json) as scripts/web-deps
+# builds them from Debian's sources. The result is platformer.js, .wasm and
+# .data: the demo and its fonts preloaded.
 set(LUMEN_WEB_DEPS "" CACHE PATH "The prefix scripts/web-deps installed the libraries into")
 set(LUMEN_WEB_FONTS /usr/share/fonts/truetype/dejavu CACHE PATH "Where the DejaVu fonts are")
 if(NOT EXISTS "${LUMEN_WEB_DEPS}/lib/libz.a")
@@ -15,7 +16,8 @@ target_include_directories(web_libraries INTERFACE ${LUMEN_WEB_DEPS}/include
                                                    ${LUMEN_WEB_DEPS}/include/freetype2)
 target_link_libraries(web_libraries INTERFACE ${LUMEN_WEB_DEPS}/lib/libpng16.a
                       ${LUMEN_WEB_DEPS}/lib/libfreetype.a
-                      ${LUMEN_WEB_DEPS}/lib/libjpeg.a ${LUMEN_WEB_DEPS}/lib/libz.a)
+                      ${LUMEN_WEB_DEPS}/lib/libjpeg.a ${LUMEN_WEB_DEPS}/lib/libpugixml.a
+                      ${LUMEN_WEB_DEPS}/lib/libz.a)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS kit/platform/*.cpp kit/platform/web/*.cpp)
 add_library(lumenkit_platform STATIC ${PLATFORM_SOURCES})

@@ -27,6 +27,10 @@ int PlayInFolder(const std::string& folder);
 int CheckLevels(const std::vector<std::string>& paths);
 // --render LEVEL OUT.png [--scale N] [--route]
 int RenderLevel(const std::vector<std::string>& arguments);
+// --export LEVEL OUT.tmx|OUT.tmj|OUT.json [--tileset]
+int ExportLevel(const std::vector<std::string>& arguments);
+// --import MAP OUT.txt
+int ImportMap(const std::vector<std::string>& arguments);
 // --level FILE
 int PlayOneLevel(const std::string& levelFile);
 // --link LEVEL: prints the "#level=" fragment of a level that opens as a link.

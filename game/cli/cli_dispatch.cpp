@@ -31,6 +31,8 @@ int RunCommand(const std::vector<std::string>& arguments) {
         if (rest.size() != 1) return UsageError("--edit takes one level file");
         return RunEditor(rest[0]);
     }
+    if (command == "--export") return ExportLevel(rest);
+    if (command == "--import") return ImportMap(rest);
     if (command == "--level") {
         if (rest.size() != 1) return UsageError("--level takes one level file");
         return PlayOneLevel(rest[0]);

@@ -32,10 +32,17 @@ void PrintHelp(std::ostream& out) {
            "    --scale N                   N times larger (1 to 8)\n"
            "    --route                     draw the solver's winning path (status 1, and no\n"
            "                                path, for a level that cannot be won)\n"
+           "  platformer --export LEVEL OUT.tmx [--tileset]\n"
+           "                                write the level as a Tiled map (OUT.tmj or OUT.json\n"
+           "                                for Tiled's JSON); --tileset puts its tileset in a\n"
+           "                                .tsx file of the map's name beside it\n"
+           "  platformer --import MAP OUT.txt\n"
+           "                                write a Tiled map (.tmx, .tmj, .json) as a level file\n"
            "  platformer --version          print the program's name and version\n"
            "  platformer --help             this list\n"
            "Pictures and level names are read from the working folder; a list's levels and\n"
-           "their pictures from the list's folder.\n";
+           "their pictures from the list's folder. Every LEVEL or FILE may be a Tiled map,\n"
+           "which names its pictures from its own folder.\n";
 }
 
 void PrintVersion(std::ostream& out) { out << "platformer " << LumenkitVersion() << "\n"; }

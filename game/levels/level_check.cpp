@@ -11,6 +11,7 @@
 #include "game/levels/picture_kind.h"
 #include "game/levels/regular_file.h"
 #include "game/levels/row_layout.h"
+#include "game/maps/map_level.h"
 
 namespace {
 
@@ -109,8 +110,9 @@ void LevelChecker::CheckLevel(const std::string& path, const std::string& folder
         return;
     }
     std::vector<Finding> findings;
-    const rules::LevelSource source = rules::ReadLevelFile(path, &findings);
-    if (const std::optional<Finding> ragged = RaggedRowOf(path, source)) StopAt(*ragged, findings);
+    const rules::LevelSource source = rules::ReadLevelFile(path, &findings, folder);
+    const std::optional<Finding> ragged = maps::IsMapName(path) ? std::nullopt : RaggedRowOf(path, source);
+    if (ragged) StopAt(*ragged, findings);
     else CheckContent(source, folder, findings);
     for (const Finding& finding : findings) report.Add(path, finding);
 }

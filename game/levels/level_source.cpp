@@ -9,6 +9,7 @@
 #include "game/levels/level_rules.h"
 #include "game/levels/picture_kind.h"
 #include "game/levels/regular_file.h"
+#include "game/maps/map_level.h"
 
 namespace rules {
 
@@ -219,21 +220,8 @@ private:
     }
 
     void CheckTile(const TileRecord& tile, std::size_t index) {
+        CheckTileRecord(tile, index, *findings);
         const std::string name = "tile " + std::to_string(index);
-        if (KindFromFileName(tile.picture) == UNKNOWN_IMAGE)
-            Report(tile.pictureAt, Severity::Warning,
-                   "the picture name " + Quoted(tile.picture) + " of " + name +
-                       " ends in neither jpg nor png (JPG, Jpg, jpg, PNG, Png, png): the game cannot load it");
-        if (IsLowerTileLetter(tile.letter))
-            Report(tile.letterAt, Severity::Warning,
-                   "the type letter '" + std::string(1, tile.letter) + "' of " + name +
-                       " is scenery: letters are case-sensitive; did you mean '" +
-                       std::string(1, char(tile.letter - 'a' + 'A')) + "'?");
-        else if (!IsTileLetter(tile.letter))
-            Report(tile.letterAt, Severity::Warning,
-                   "the type letter '" + std::string(1, tile.letter) + "' of " + name +
-                       " has no rule, so the tile is passable scenery; the letters are B (brick), W (wall), "
-                       "G (goal), T (trap), F (broken brick) and S (scenery)");
         const int next = in.NextCharacter();
         if (next != EOF && next != ' ' && next != '\t' && next != '\n' && next != '\r')
             Report(tile.letterAt, Severity::Warning,
@@ -278,11 +266,28 @@ private:
 
 }  // namespace
 
+void CheckTileRecord(const TileRecord& tile, std::size_t index, std::vector<Finding>& findings) {
+    const std::string name = "tile " + std::to_string(index);
+    const auto report = [&](TokenPlace at, std::string text) { findings.push_back({at, Severity::Warning, std::move(text)}); };
+    if (KindFromFileName(tile.picture) == UNKNOWN_IMAGE)
+        report(tile.pictureAt, "the picture name " + Quoted(tile.picture) + " of " + name +
+                                   " ends in neither jpg nor png (JPG, Jpg, jpg, PNG, Png, png): the game cannot load it");
+    if (IsLowerTileLetter(tile.letter))
+        report(tile.letterAt, "the type letter '" + std::string(1, tile.letter) + "' of " + name +
+                                  " is scenery: letters are case-sensitive; did you mean '" +
+                                  std::string(1, char(tile.letter - 'a' + 'A')) + "'?");
+    else if (!IsTileLetter(tile.letter))
+        report(tile.letterAt, "the type letter '" + std::string(1, tile.letter) + "' of " + name +
+                                  " has no rule, so the tile is passable scenery; the letters are B (brick), W (wall), "
+                                  "G (goal), T (trap), F (broken brick) and S (scenery)");
+}
+
 std::string CellName(int column, int row) {
     return "cell (" + std::to_string(column) + ", " + std::to_string(row) + ")";
 }
 
-LevelSource ReadLevelFile(const std::string& path, std::vector<Finding>* findings) {
+LevelSource ReadLevelFile(const std::string& path, std::vector<Finding>* findings, const std::string& gameFolder) {
+    if (maps::IsMapName(path)) return maps::ReadMapFile(path, findings, gameFolder);
     std::string why;
     TokenReader reader(OpenRegularFile(path, why));
     return SourceReader(reader, findings).Read();

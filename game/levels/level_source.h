@@ -68,11 +68,18 @@ inline constexpr std::size_t kMaxLevels = 65536;
 // "cell (column, row)", as findings name a cell.
 std::string CellName(int column, int row);
 
+// Warnings about a tile record: a picture name the game cannot load, a
+// letter that is scenery by mistake.
+void CheckTileRecord(const TileRecord& tile, std::size_t index, std::vector<Finding>& findings);
+
 // Level files and lists are read only when they are regular files; anything
 // else reads as a missing file does.
 // Reads the level file; findings, when given, receive what an author should
-// hear, in reading order.
-LevelSource ReadLevelFile(const std::string& path, std::vector<Finding>* findings = nullptr);
+// hear, in reading order. A Tiled map (a name ending in .tmx, .tmj or .json)
+// is read as one, its pictures renamed to be named from `gameFolder` (""
+// for the working folder), as a text level names them.
+LevelSource ReadLevelFile(const std::string& path, std::vector<Finding>* findings = nullptr,
+                          const std::string& gameFolder = "");
 // Reads a level list the same way.
 LevelList ReadLevelList(const std::string& path, std::vector<Finding>* findings = nullptr);
 // The same for a level file's text.

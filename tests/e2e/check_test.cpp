@@ -30,6 +30,24 @@ std::string LevelWith(const std::map<int, std::string>& edits, const std::string
     return text + tail;
 }
 
+// The good level as a TMX map in "maps/", its pictures named from there, the
+// goal cell (3, 8) holding `goalGid` (line 16, column 7), the air tile of
+// kind `airKind` (none when empty).
+std::string GoodMap(const std::string& goalGid = "3", const std::string& airKind = "S") {
+    std::string tiles, csv;
+    const std::string tileset[][2] = {{"air.png", airKind}, {"earth.jpg", "W"}, {"goal.png", "G"}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string kind = tileset[i][1].empty() ? "" : "<properties><property name=\"kind\" value=\"" +
+                                                                  tileset[i][1] + "\"/></properties>";
+        tiles += "<tile id=\"" + std::to_string(i) + "\">" + kind + "<image source=\"../tiles/" + tileset[i][0] +
+                 "\"/></tile>\n";
+    }
+    for (int row = 0; row < 8; ++row) csv += "1,1,1,1,\n";
+    csv += "1,1,1," + goalGid + ",\n2,2,2,2";
+    return "<map orientation=\"orthogonal\" width=\"4\" height=\"10\">\n<tileset firstgid=\"1\">\n" + tiles +
+           "</tileset>\n<layer width=\"4\" height=\"10\"><data encoding=\"csv\">\n" + csv + "\n</data></layer>\n</map>\n";
+}
+
 struct CheckCase {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;
@@ -91,6 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
     Mistakes, CheckTable,
     ::testing::Values(
         CheckCase{"good_level", {{"level.txt", LevelWith({})}}, {"level.txt"}, {}, 0},
+        CheckCase{"map_beside_a_text_level_in_a_list",
+                  {{"levels.txt", "2\nlevel.txt\nmaps/level.tmx\n"}, {"level.txt", LevelWith({})},
+                   {"maps/level.tmx", GoodMap()}},
+                  {"levels.txt"}, {}, 0, 2},
+        CheckCase{"map_with_a_flipped_tile",
+                  {{"maps/level.tmx", GoodMap("2147483651")}},
+                  {"maps/level.tmx"},
+                  {"maps/level.tmx:16:7: error: cell (3, 8) holds a flipped or rotated tile; the game draws tiles "
+                   "only as they are: clear its flips"},
+                  1},
+        CheckCase{"map_tile_without_a_kind",
+                  {{"maps/level.tmx", GoodMap("3", "")}},
+                  {"maps/level.tmx"},
+                  {"maps/level.tmx:3:1: warning: tile 0 (gid 1) has no \"kind\" property, so it is read as scenery (S)"},
+                  0},
         CheckCase{"misspelt_picture_name",
                   {{"level.txt", LevelWith({{14, "tiles/earht.jpg W"}})}},
                   {"level.txt"},

@@ -2,6 +2,8 @@
 // have stayed unchanged for the settle time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/cli/level_watch.h"
 #include "game/game_fixture.h"
 
@@ -64,6 +66,21 @@ TEST_F(Watch, StartTakesTheFilesAsBuilt) {
     watch.Start(t0 + milliseconds(500));
     EXPECT_FALSE(watch.ShouldReload(t0 + milliseconds(1000)));
     EXPECT_FALSE(watch.ShouldReload(t0 + milliseconds(2000)));
+}
+
+// A map names its pictures from its own folder; they are watched there.
+TEST_F(GameTest, AMapsPictureIsWatchedFromTheMapsFolder) {
+    std::filesystem::create_directory("maps");
+    WriteFile("maps/level.tmx", "<map orientation=\"orthogonal\" width=\"1\" height=\"1\"><tileset firstgid=\"1\">"
+                                "<tile id=\"0\"><image source=\"../tile.png\"/></tile></tileset><layer width=\"1\" "
+                                "height=\"1\"><data encoding=\"csv\">1</data></layer></map>");
+    WriteFile("tile.png", "first");
+    const LevelWatch::Clock::time_point t0 = LevelWatch::Clock::now();
+    LevelWatch watch("maps/level.tmx");
+    watch.Start(t0);
+    WriteFile("tile.png", "second picture");
+    EXPECT_FALSE(watch.ShouldReload(t0 + milliseconds(1000)));
+    EXPECT_TRUE(watch.ShouldReload(t0 + milliseconds(1200)));
 }
 
 }  // namespace

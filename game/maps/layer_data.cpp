@@ -1,0 +1,199 @@
+#include "game/maps/layer_data.h"
+
+#include <zlib.h>
+
+#include <cstring>
+
+#include "game/maps/map_text.h"
+
+namespace maps {
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string CountText(std::size_t found, std::size_t cells) {
+    return std::to_string(found) + " for " + std::to_string(cells) + " cells";
+}
+
+// The place of an offset in the layer's text, which starts at `start`.
+class LayerPlaces {
+public:
+    explicit LayerPlaces(const MapLayer& layer) : counter(layer.text), start(layer.textAt) {}
+    TokenPlace At(std::size_t offset) {
+        TokenPlace place = counter.At(offset);
+        if (place.line == 1) place.column += start.column - 1;
+        place.line += start.line - 1;
+        return place;
+    }
+
+private:
+    PlaceCounter counter;
+    TokenPlace start;
+};
+
+bool DecodeCsv(const MapLayer& layer, std::size_t cells, std::vector<std::uint32_t>& gids,
+               std::vector<TokenPlace>* places, MapFindings& findings) {
+    const std::string& text = layer.text;
+    LayerPlaces placeOf(layer);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (IsSpace(text[i]) || text[i] == ',')) ++i;
+        if (i == text.size()) break;
+        const std::size_t start = i;
+        std::uint64_t value = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && value <= 0xFFFFFFFFu)
+            value = value * 10 + std::uint64_t(text[i++] - '0');
+        if (i == start || value > 0xFFFFFFFFu || (i < text.size() && !IsSpace(text[i]) && text[i] != ',')) {
+            findings.Error(placeOf.At(start), "the CSV layer data holds \"" + text.substr(start, 20) +
+                                                  "\" where a tile number (0 to 4294967295) belongs");
+            return false;
+        }
+        if (gids.size() == cells) {
+            findings.Error(placeOf.At(start), "the CSV layer data holds more numbers than its " +
+                                                  std::to_string(cells) + " cells");
+            return false;
+        }
+        gids.push_back(std::uint32_t(value));
+        if (places) places->push_back(placeOf.At(start));
+    }
+    if (gids.size() != cells) {
+        findings.Error(layer.textAt, "the CSV layer data holds " + CountText(gids.size(), cells));
+        return false;
+    }
+    return true;
+}
+
+int Base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+// Base64 with whitespace anywhere and "=" padding at the end; false for
+// anything else. The text is bounded by the file's size.
+bool DecodeBase64(const std::string& text, std::string& bytes) {
+    std::uint32_t bits = 0;
+    int count = 0;
+    bool padded = false;
+    for (char c : text) {
+        if (IsSpace(c)) continue;
+        if (c == '=') {
+            padded = true;
+            continue;
+        }
+        const int value = Base64Value(c);
+        if (value < 0 || padded) return false;
+        bits = (bits << 6) | std::uint32_t(value);
+        if ((count += 6) >= 8) {
+            count -= 8;
+            bytes.push_back(char((bits >> count) & 0xFF));
+        }
+    }
+    return true;
+}
+
+// Inflates zlib (or, with `gzip`, gzip) data into exactly `size` bytes.
+bool Inflate(const std::string& packed, bool gzip, std::size_t size, std::string& bytes, std::string& why) {
+    z_stream stream;
+    std::memset(&stream, 0, sizeof stream);
+    if (inflateInit2(&stream, gzip ? 15 + 16 : 15) != Z_OK) {
+        why = "zlib cannot start";
+        return false;
+    }
+    bytes.assign(size + 1, '\0');  // one byte more tells data that is too long
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = uInt(packed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+    stream.avail_out = uInt(bytes.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const std::size_t produced = bytes.size() - stream.avail_out;
+    inflateEnd(&stream);
+    bytes.resize(produced);
+    if (result != Z_STREAM_END) {
+        why = result == Z_BUF_ERROR && produced > size ? "it inflates to more than its cells hold"
+                                                        : std::string("it does not inflate: ") +
+                                                              (stream.msg ? stream.msg : "damaged or cut short");
+        return false;
+    }
+    return true;
+}
+
+bool DecodeBinary(const MapLayer& layer, std::size_t cells, std::vector<std::uint32_t>& gids,
+                  MapFindings& findings) {
+    const std::size_t size = cells * 4;
+    std::string packed, bytes;
+    if (!DecodeBase64(layer.text, packed)) {
+        findings.Error(layer.textAt, "the base64 layer data is not valid base64");
+        return false;
+    }
+    std::string why;
+    if (layer.compression.empty()) bytes = std::move(packed);
+    else if (!Inflate(packed, layer.compression == "gzip", size, bytes, why)) {
+        findings.Error(layer.textAt, "the " + layer.compression + " layer data is refused: " + why);
+        return false;
+    }
+    if (bytes.size() != size) {
+        findings.Error(layer.textAt, "the layer data holds " + std::to_string(bytes.size()) + " bytes, 4 a cell, " +
+                                         CountText(bytes.size() / 4, cells) + "; " + std::to_string(size) +
+                                         " bytes belong there");
+        return false;
+    }
+    gids.resize(cells);
+    for (std::size_t i = 0; i < cells; ++i) {
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + i * 4);
+        gids[i] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+    }
+    return true;
+}
+
+bool DecodeText(const MapLayer& layer, std::size_t cells, std::vector<std::uint32_t>& gids,
+                std::vector<TokenPlace>* places, MapFindings& findings) {
+    if (layer.encoding == "csv") return DecodeCsv(layer, cells, gids, places, findings);
+    if (layer.encoding != "base64") {
+        findings.Error(layer.at, layer.encoding.empty()
+                                     ? "the layer data is in XML tile elements; save the map with CSV or base64 "
+                                       "layer data (Map Properties, Tile Layer Format)"
+                                     : "the layer data encoding \"" + layer.encoding +
+                                           "\" is not one Tiled writes; CSV and base64 are read");
+        return false;
+    }
+    if (layer.compression == "zstd") {
+        findings.Error(layer.at, "zstd-compressed layer data is not read; save the map with CSV, base64, base64 "
+                                 "with zlib or base64 with gzip layer data");
+        return false;
+    }
+    if (!layer.compression.empty() && layer.compression != "zlib" && layer.compression != "gzip") {
+        findings.Error(layer.at, "the layer data compression \"" + layer.compression +
+                                     "\" is not read; zlib and gzip are");
+        return false;
+    }
+    return DecodeBinary(layer, cells, gids, findings);
+}
+
+}  // namespace
+
+bool DecodeLayer(const MapLayer& layer, std::size_t cells, std::vector<std::uint32_t>& gids,
+                 std::vector<TokenPlace>* places, MapFindings& findings) {
+    gids.clear();
+    if (places) places->clear();
+    if (cells > kMaxLayerBytes / 4) {
+        findings.Error(layer.at, "the layer has " + std::to_string(cells) + " cells; at most " +
+                                     std::to_string(kMaxLayerBytes / 4) + " are read");
+        return false;
+    }
+    bool decoded;
+    if (layer.gidArray) {
+        decoded = layer.gids.size() == cells;
+        if (decoded) gids = layer.gids;
+        else findings.Error(layer.at, "the layer data holds " + CountText(layer.gids.size(), cells));
+    } else {
+        decoded = DecodeText(layer, cells, gids, places, findings);
+    }
+    if (decoded && places && places->empty()) places->assign(cells, layer.textAt);
+    return decoded;
+}
+
+}  // namespace maps

@@ -1,0 +1,152 @@
+#include "game/maps/map_level.h"
+
+#include "game/levels/level_rules.h"
+#include "game/maps/json_reader.h"
+#include "game/maps/layer_data.h"
+#include "game/maps/map_paths.h"
+#include "game/maps/map_text.h"
+#include "game/maps/tileset_resolution.h"
+#include "game/maps/tmx_reader.h"
+
+namespace maps {
+namespace {
+
+constexpr std::uint32_t kFlipBits = 0xF0000000;  // flips, and the hexagonal rotation
+
+bool IsTmx(const std::string& path) { return EndsWith(path, ".tmx"); }
+
+// The map's shape as the game can take it; false after an error.
+bool CheckShape(const TileMap& map, MapFindings& findings) {
+    if (map.orientation != "orthogonal")
+        findings.Error(map.at, "the map is " + (map.orientation.empty() ? "of no orientation" : map.orientation) +
+                                   "; the game reads orthogonal maps");
+    else if (map.infinite)
+        findings.Error(map.at, "the map is infinite; make it finite (Map Properties, Infinite off)");
+    else if (map.layers.empty())
+        findings.Error(map.at, "the map has no tile layer");
+    else if (map.tileLayerCount > 1)
+        findings.Error(map.layers[1].at, "the map has " + std::to_string(map.tileLayerCount) +
+                                             " tile layers; the game reads one: merge them (Layer, Merge Layer Down)");
+    else if (map.layers[0].width != map.width || map.layers[0].height != map.height)
+        findings.Error(map.layers[0].at, "the tile layer is " + std::to_string(map.layers[0].width) + " by " +
+                                             std::to_string(map.layers[0].height) + ", the map " +
+                                             std::to_string(map.width) + " by " + std::to_string(map.height));
+    return !findings.failed;
+}
+
+// The grid's size, as the text reader takes it; false when the game refuses it.
+bool TakeSize(const TileMap& map, rules::LevelSource& level, MapFindings& findings) {
+    level.sizeAt = map.at;
+    level.columns = std::int32_t(std::min<std::int64_t>(map.width, INT32_MAX));
+    level.rows = std::int32_t(std::min<std::int64_t>(map.height, INT32_MAX));
+    if (map.width < 1 || map.height < 1) {
+        findings.Error(map.at, "the map is " + std::to_string(map.width) + " by " + std::to_string(map.height) +
+                                   "; both must be 1 or more");
+        return false;
+    }
+    if (map.width > rules::kMaxCells || map.height > rules::kMaxCells || map.width * map.height > rules::kMaxCells) {
+        findings.Error(map.at, "the map is " + std::to_string(map.width) + " by " + std::to_string(map.height) +
+                                   " cells; the game holds at most " + std::to_string(rules::kMaxCells));
+        return false;
+    }
+    return true;
+}
+
+void TakeTiles(const GidTable& table, const std::string& gameFolder, rules::LevelSource& level,
+               MapFindings& findings) {
+    for (std::size_t i = 0; i < table.tiles.size(); ++i) {
+        const GidTable::Entry& entry = table.tiles[i];
+        rules::TileRecord record;
+        record.picture = PictureFromGame(entry.tile->image, entry.tileset->folder, gameFolder);
+        record.pictureAt = record.letterAt = entry.tileset->source.empty() ? entry.tile->at : entry.tileset->at;
+        const std::string name = "tile " + std::to_string(i) + " (gid " + std::to_string(entry.gid) + ")";
+        if (!entry.tile->hasKind || entry.tile->kind.empty())
+            findings.Warning(record.letterAt, name + " has no \"kind\" property, so it is read as scenery (S)");
+        else if (entry.tile->kind.size() > 1)
+            findings.Warning(record.letterAt, "the kind \"" + entry.tile->kind + "\" of " + name +
+                                                  " is more than one letter; its first, '" + entry.tile->kind[0] +
+                                                  "', is read");
+        record.letter = entry.tile->hasKind && !entry.tile->kind.empty() ? entry.tile->kind[0] : rules::kScenery;
+        if (record.picture.empty()) findings.Error(record.pictureAt, name + " has no picture");
+        level.tiles.push_back(std::move(record));
+    }
+    level.tileCount = std::int32_t(level.tiles.size());
+    if (level.tiles.empty()) findings.Error(level.tileCountAt, "the map's tilesets hold no tile");
+}
+
+// Each cell's gid to the level's index. Empty cells read as tile 0.
+void TakeCells(const std::vector<std::uint32_t>& gids, const std::vector<TokenPlace>& places,
+               const GidTable& table, rules::LevelSource& level, MapFindings& findings) {
+    std::size_t empty = 0, firstEmpty = 0;
+    const auto cell = [&](std::size_t i) {
+        return rules::CellName(int(i % std::size_t(level.columns)), int(i / std::size_t(level.columns)));
+    };
+    for (std::size_t i = 0; i < gids.size(); ++i) {
+        if (gids[i] & kFlipBits) {
+            findings.Error(places[i], cell(i) + " holds a flipped or rotated tile; the game draws tiles only as they "
+                                             "are: clear its flips");
+            return;
+        }
+        if (gids[i] == 0 && empty++ == 0) firstEmpty = i;
+        const std::int32_t index = gids[i] == 0 ? 0 : table.IndexOf(gids[i]);
+        if (index < 0) {
+            findings.Error(places[i], cell(i) + " holds gid " + std::to_string(gids[i]) + ", a tile no tileset has");
+            return;
+        }
+        level.indices[i] = index;
+    }
+    if (empty > 0)
+        findings.Warning(places[firstEmpty],
+                         std::to_string(empty) + " cells are empty, the first " + cell(firstEmpty) +
+                             "; the game reads them as tile 0");
+}
+
+bool ReadMap(const std::string& path, const std::string& text, TileMap& map, MapFindings& findings) {
+    const bool read = IsTmx(path) ? ReadTmxMap(text, FolderPart(path), map, findings)
+                                  : ReadJsonMap(text, FolderPart(path), map, findings);
+    return read && CheckShape(map, findings) && LoadExternalTilesets(map, FolderPart(path), findings);
+}
+
+// The level of a map read well; what goes wrong in it ends up in `findings`.
+void BuildLevel(const TileMap& map, const std::string& gameFolder, bool wantPlaces, rules::LevelSource& level,
+                MapFindings& findings) {
+    if (!TakeSize(map, level, findings)) return;
+    GidTable table;
+    if (!map.tilesets.empty()) level.tileCountAt = map.tilesets[0].at;
+    if (!table.Build(map, findings)) return;
+    TakeTiles(table, gameFolder, level, findings);
+    std::vector<std::uint32_t> gids;
+    std::vector<TokenPlace> places;
+    const std::size_t cells = std::size_t(level.columns) * std::size_t(level.rows);
+    if (findings.failed || !DecodeLayer(map.layers[0], cells, gids, &places, findings)) return;
+    level.indices.assign(cells, 0);
+    level.gridHeld = true;
+    TakeCells(gids, places, table, level, findings);
+    if (wantPlaces) level.indexAt = std::move(places);
+}
+
+}  // namespace
+
+bool IsMapName(const std::string& path) {
+    return IsTmx(path) || EndsWith(path, ".tmj") || EndsWith(path, ".json");
+}
+
+rules::LevelSource ReadMapFile(const std::string& path, std::vector<rules::Finding>* findings,
+                               const std::string& gameFolder) {
+    rules::LevelSource level;
+    std::string text, why;
+    MapFindings found;
+    level.opened = ReadMapText(path, text, why);
+    if (!level.opened) {
+        if (!why.empty() && findings) findings->push_back({{}, rules::Severity::Error, "the map cannot be read: " + why});
+        return level;
+    }
+    TileMap map;
+    if (ReadMap(path, text, map, found)) BuildLevel(map, gameFolder, findings != nullptr, level, found);
+    if (findings) findings->insert(findings->end(), found.list.begin(), found.list.end());
+    if (findings)
+        for (std::size_t i = 0; i < level.tiles.size(); ++i) rules::CheckTileRecord(level.tiles[i], i, *findings);
+    return level;
+}
+
+}  // namespace maps

@@ -1,0 +1,37 @@
+// Tilesets to the level's tile set: external tilesets loaded beside the map,
+// and each gid resolved as Tiled resolves it (the tileset with the largest
+// first gid not above it), the level's tiles being every reachable tile in
+// gid order.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/maps/map_model.h"
+
+namespace maps {
+
+// Reads each external tileset (TSX, or JSON by its name's ending) from
+// `mapFolder`; false after an error. Findings in a tileset's own file are
+// placed at the map's reference to it and name the file, line and column.
+bool LoadExternalTilesets(TileMap& map, const std::string& mapFolder, MapFindings& findings);
+
+// Gids to the level's tile indices.
+class GidTable {
+public:
+    // False after an error: a tileset cut from one picture, or too many tiles.
+    bool Build(const TileMap& map, MapFindings& findings);
+
+    // The level's index of a gid without flip bits; -1 when no tile has it.
+    std::int32_t IndexOf(std::uint32_t gid) const;
+
+    struct Entry {
+        std::uint32_t gid;
+        const MapTile* tile;
+        const MapTileset* tileset;
+    };
+    // The level's tiles, by index.
+    std::vector<Entry> tiles;
+};
+
+}  // namespace maps
