@@ -156,7 +156,7 @@ test('keys and mouse reach the program as the desktop gives them; Alt+Enter is t
     'down 65 97', 'up 65', 'down 0 -1 shift', 'down 65 65 shift', 'up 65 shift', 'up 0',
     'down 0 -1 shift', 'down 49 33 shift', 'up 49 shift', 'up 0', 'down 0 -1 ctrl', 'down 67 3 ctrl',
     'up 67 ctrl', 'up 0', 'down 37 -1', 'up 37',
-    'down 34 -1', 'up 34', 'down 113 -1', 'up 113', 'down 32 32', 'up 32', 'down 0 -1', 'up 0',
+    'down 34 -1', 'up 34', 'down 113 -1', 'up 113', 'down 32 32', 'up 32', 'down 0 -1 alt', 'up 0',
     'down 27 27',
   ];
   assert.deepEqual(keysOnce(events), expected);

@@ -37,6 +37,10 @@ test('#edit starts the editor on a new level; Share makes a link that plays as o
   const { page } = await openGame(browser, `${server.url}#edit`);
   assert.deepEqual(await page.evaluate(() => window.lumenLevelPage.arguments), ['--edit', '/edit/new-level.txt']);
   assert.match(await page.textContent('#keys'), /test-play: P/);
+  // A goal right of the start cell, so the level can be won and its link opens.
+  await settle(page);
+  await page.keyboard.press('6');
+  await page.keyboard.press('ArrowRight');
   const text = await paint(page);
   assert.match(text, /^40 20\n/);
   assert.ok(await page.isEnabled('#share'));
