@@ -13,6 +13,42 @@ std::string TilesetPath(const std::string& mapPath) {
     return mapPath.substr(0, dot) + ".tsx";
 }
 
+// The length of the UTF-8 sequence at `at`, or 0 where the bytes are not one
+// (overlong forms, surrogates and values past U+10FFFF included).
+std::size_t Utf8SequenceAt(const std::string& text, std::size_t at) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || at + length > text.size()) return 0;
+    const unsigned char second = static_cast<unsigned char>(text[at + 1]);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+// XML and JSON hold UTF-8 text only.
+bool IsUtf8(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8SequenceAt(text, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+bool TextFitsMap(const rules::LevelSource& level, std::string& why) {
+    for (std::size_t i = 0; i < level.tiles.size(); ++i) {
+        if (IsUtf8(level.tiles[i].picture) && IsUtf8(std::string(1, level.tiles[i].letter))) continue;
+        why = "the picture name or type letter of tile " + std::to_string(i) +
+              " is not UTF-8 text, which a map cannot hold";
+        return false;
+    }
+    return true;
+}
+
 bool FitsMap(const rules::LevelSource& level, std::string& why) {
     if (!level.gridHeld || level.tiles.empty()) {
         why = "the level has errors (platformer --check names them)";
@@ -32,7 +68,7 @@ bool FitsMap(const rules::LevelSource& level, std::string& why) {
 
 bool MapFilesOf(const rules::LevelSource& level, const std::string& mapPath, bool separateTileset,
                 std::vector<OutputFile>& files, std::string& why) {
-    if (!FitsMap(level, why)) return false;
+    if (!FitsMap(level, why) || !TextFitsMap(level, why)) return false;
     std::vector<std::string> pictures;
     for (const rules::TileRecord& tile : level.tiles)
         pictures.push_back(PictureFromMap(tile.picture, "", FolderPart(mapPath)));

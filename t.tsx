@@ -1,0 +1,1 @@
+<tileset><tile id="0"><image source="a.png"/></tile></tileset>
