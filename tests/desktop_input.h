@@ -81,6 +81,18 @@ inline void Move(plat::WindowHandle w, int x, int y) {
     Push(e);
 }
 
+// The wheel turned `steps` notches (away from the user positive) at (x, y).
+inline void Wheel(plat::WindowHandle w, int steps, int x, int y) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.wheel.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = plat::testing::DesktopWindowId(w);
+    e.wheel.y = steps;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    Push(e);
+}
+
 // The user pressing the caption's close button.
 inline void Close(plat::WindowHandle w) {
     SDL_Event e;

@@ -1,7 +1,7 @@
 // Keys and clicks injected as desktop events travel through translation,
 // dispatch and the window procedure into the window's queues.
 #include "desktop_input.h"
-#include "kit_fixture.h"
+#include "window_input_fixture.h"
 
 namespace {
 
@@ -19,18 +19,8 @@ std::ostream& operator<<(std::ostream& out, const Polled& p) {
 constexpr Polled kNone{KEY_NONE, 0};
 constexpr Polled Char(unsigned char c) { return {KEY_CHARACTER, c}; }
 
-class InputTest : public KitTest {
+class InputTest : public WindowInputTest {
 protected:
-    void SetUp() override {
-        KitTest::SetUp();
-        w = &NewWindow();
-        handle = WindowTestAccess(*w).Handle();
-        ASSERT_NE(handle, nullptr);
-        plat::Message leftOver;
-        while (TakePending(handle, leftOver)) {
-        }
-    }
-
     // The results of `count` PollKey calls.
     std::vector<Polled> Poll(int count) {
         std::vector<Polled> results;
@@ -41,9 +31,6 @@ protected:
         }
         return results;
     }
-
-    window* w = nullptr;
-    plat::WindowHandle handle = nullptr;
 };
 
 TEST_F(InputTest, PollKeyOnNothingGivesNoneAndZero) {

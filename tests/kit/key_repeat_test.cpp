@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "desktop_input.h"
-#include "kit_fixture.h"
+#include "window_input_fixture.h"
 
 namespace {
 
@@ -22,13 +22,10 @@ struct Got {
     long at;
 };
 
-class KeyRepeatTest : public KitTest {
+class KeyRepeatTest : public WindowInputTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
-        w = &NewWindow();
-        handle = WindowTestAccess(*w).Handle();
-        ASSERT_NE(handle, nullptr);
+        WindowInputTest::SetUp();
         Collect(std::chrono::milliseconds(0));  // whatever earlier tests left
     }
     void TearDown() override {
@@ -99,9 +96,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-
-    window* w = nullptr;
-    plat::WindowHandle handle = nullptr;
 };
 
 using std::chrono::milliseconds;

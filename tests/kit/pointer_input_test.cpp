@@ -1,22 +1,12 @@
 // Modifier keys with key presses, the pointer queue a program asks for, and
 // the close button as Escape: desktop events through the window procedure.
 #include "desktop_input.h"
-#include "kit_fixture.h"
+#include "window_input_fixture.h"
 
 namespace {
 
-class PointerInputTest : public KitTest {
+class PointerInputTest : public WindowInputTest {
 protected:
-    void SetUp() override {
-        KitTest::SetUp();
-        w = &NewWindow();
-        handle = WindowTestAccess(*w).Handle();
-        ASSERT_NE(handle, nullptr);
-        plat::Message leftOver;
-        while (TakePending(handle, leftOver)) {
-        }
-    }
-
     // The pointer events of `polls` PollPointer calls.
     std::vector<PointerEvent> Pointer(int polls) {
         std::vector<PointerEvent> events;
@@ -26,20 +16,6 @@ protected:
         }
         return events;
     }
-
-    static void Wheel(plat::WindowHandle w, int steps, int x, int y) {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.wheel.type = SDL_MOUSEWHEEL;
-        e.wheel.windowID = plat::testing::DesktopWindowId(w);
-        e.wheel.y = steps;
-        e.wheel.mouseX = x;
-        e.wheel.mouseY = y;
-        desktop::Push(e);
-    }
-
-    window* w = nullptr;
-    plat::WindowHandle handle = nullptr;
 };
 
 TEST_F(PointerInputTest, KeysCarryTheModifiersHeldWithThem) {
@@ -75,7 +51,7 @@ TEST_F(PointerInputTest, EveryButtonTheWheelAndMovesOutsideComeInOrder) {
     desktop::Button(handle, SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 10, 20);
     desktop::Move(handle, -4, -5);
     desktop::Button(handle, SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, -4, -5);
-    Wheel(handle, -2, 30, 40);
+    desktop::Wheel(handle, -2, 30, 40);
     desktop::Click(handle, 1, 2, SDL_BUTTON_RIGHT);
     desktop::Deliver();
     const std::vector<PointerEvent> events = Pointer(10);
