@@ -3,6 +3,8 @@
 # the tools make from their sources today: the pictures from make_demo_art,
 # the level files from the maps, and each level's replay script from
 # solve_level, which also proves the level winnable under the game's rules.
+# The scripts' sum lines (tools/add_replay_sums.sh) are checked by replaying
+# them, in the end-to-end tests, and left out here.
 # Usage: check_demo_files.sh TOOLS_BUILD_DIR SOURCE_DIR
 set -euo pipefail
 tools="$1"
@@ -21,6 +23,6 @@ diff -r "$work/demo" "$source/demo"
 cd "$work/demo"
 for level in levels/*.txt; do
   "$tools/solve_level" "$level" --script 2>/dev/null >"$work/solution"
-  diff "$work/solution" "$source/tests/e2e/solutions/$(basename "$level" .txt).script"
+  grep -v '^sum ' "$source/tests/e2e/solutions/$(basename "$level" .txt).script" | diff "$work/solution" -
 done
 echo "demo files and solutions are current"

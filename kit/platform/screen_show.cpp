@@ -28,7 +28,7 @@ void AwaitNextFrame(Window* window) {
 }
 
 // One shown frame: counted for input scripts, presented at once (unless
-// headless), snapshotted when asked for, and then paced: the sleep comes after
+// headless), snapshotted when asked for, its checksum recorded or checked, and then paced: the sleep comes after
 // the present, so a frame is presented as soon as it is drawn from input read
 // just before, and a key waits at most one frame period to be read.
 void ShowNow(Window* window) {
@@ -44,6 +44,7 @@ void ShowNow(Window* window) {
     window->dirty = false;
     LogTiming("show");
     script::SnapshotAfterShow(window);
+    script::SumAfterShow(window);
     if (paced) AwaitNextFrame(window);
 }
 
