@@ -3,6 +3,7 @@
 // proves it showed the very pixels of the recorded one.
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "kit/platform/input_script.h"
 #include "kit/platform/pump_timing.h"

@@ -259,9 +259,10 @@ TEST(ScriptDeathTest, ReplayChecksThePicturesSumsAndStopsAtTheFirstDifference) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string folder = SharedFolder("sums");
     ASSERT_FALSE(folder.empty());
-    std::string script = folder + "/input.txt";
-    RecordFramedProgram(script, folder + "/recorded.log");
-    const std::string recorded = ReadFile(script);
+    // Each replay has its own file: a death test's child runs the test again
+    // up to its statement, and must find the recording as it was made.
+    RecordFramedProgram(folder + "/recorded.txt", folder + "/recorded.log");
+    const std::string recorded = ReadFile(folder + "/recorded.txt");
     const std::size_t fourth = recorded.find("\nsum 4 ");
     ASSERT_NE(fourth, std::string::npos) << recorded;
     EXPECT_NE(recorded.find("\nsum 6 "), std::string::npos) << recorded;
@@ -283,7 +284,9 @@ TEST(ScriptDeathTest, ReplayChecksThePicturesSumsAndStopsAtTheFirstDifference) {
         {damaged, "0", 3, "Lumenkit: replay finished"},
         {withoutSums, "", 3, "Lumenkit: replay finished"},
     };
+    int number = 0;
     for (const auto& c : cases) {
+        const std::string script = folder + "/replay-" + std::to_string(++number) + ".txt";
         std::ofstream(script) << c.text;
         EXPECT_EXIT(
             {
