@@ -32,19 +32,16 @@ target_link_libraries(lumenkit PRIVATE lumenkit_platform web_libraries)
 include(cmake/Game.cmake)
 target_link_libraries(game_levels PRIVATE web_libraries)
 
-# The program's blocking loops sleep through Asyncify in the page's waits.
+include(cmake/LumenkitWebProgram.cmake)
 set(WEB_PAGE_LIBRARY ${CMAKE_CURRENT_SOURCE_DIR}/kit/platform/web/page_library.js)
 # The page opens level links through game/link_export.cpp before it starts the program.
 add_executable(platformer game/main.cpp game/link_export.cpp)
-set_target_properties(platformer PROPERTIES SUFFIX .js LINK_DEPENDS ${WEB_PAGE_LIBRARY})
 target_link_libraries(platformer PRIVATE game_cli)
+lumenkit_web_link_options(platformer ${WEB_PAGE_LIBRARY})
 target_link_options(platformer PRIVATE
-  "SHELL:--js-library ${WEB_PAGE_LIBRARY}"
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  "-sASYNCIFY_IMPORTS=[\"lumen_wait_for_input\",\"lumen_wait_for_frame\"]"
-  -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sENVIRONMENT=web
-  "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ENV\",\"ccall\",\"callMain\"]"
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/demo@/demo"
   "SHELL:--preload-file ${LUMEN_WEB_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
   "SHELL:--preload-file ${LUMEN_WEB_FONTS}/DejaVuSerif.ttf@/fonts/DejaVuSerif.ttf"
   "SHELL:--preload-file ${LUMEN_WEB_FONTS}/DejaVuSansMono.ttf@/fonts/DejaVuSansMono.ttf")
+
+include(cmake/WebSdk.cmake)

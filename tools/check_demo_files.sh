@@ -4,7 +4,9 @@
 # the sounds from make_demo_sounds, the level files from the maps, the levels
 # made in the editor from their recorded keys (tools/level/edits/), and each
 # level's replay script from solve_level, which also proves the level
-# winnable under the game's rules.
+# winnable under the game's rules. The scripts' sum lines
+# (tools/add_replay_sums.sh) are checked by replaying them, in the end-to-end
+# tests, and left out here.
 # Usage: check_demo_files.sh TOOLS_BUILD_DIR SOURCE_DIR PLATFORMER
 set -euo pipefail
 tools="$1"
@@ -34,6 +36,6 @@ done
 cd "$work/demo"
 for level in levels/*.txt; do
   "$tools/solve_level" "$level" --script 2>/dev/null >"$work/solution"
-  diff "$work/solution" "$source/tests/e2e/solutions/$(basename "$level" .txt).script"
+  grep -v '^sum ' "$source/tests/e2e/solutions/$(basename "$level" .txt).script" | diff "$work/solution" -
 done
 echo "demo files and solutions are current"

@@ -2,7 +2,8 @@
 // message as it enters the queue, at the program's frame clock; LUMEN_REPLAY=file
 // enters a script's messages at exactly those points instead of the desktop's
 // input (a close request from the desktop still counts). Here the settings are
-// read, the files opened and the recording written; replay.cpp plays a replay.
+// read, the files opened and the recording written; replay.cpp plays a replay
+// and frame_sums.cpp checks its pictures.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,17 +46,30 @@ std::FILE* OpenRegularFile(const char* path, const char*& reason) {
     return file;
 }
 
-void OpenReplay(const char* path) {
+std::FILE* OpenScript(const char* path) {
     const char* reason = nullptr;
     std::FILE* script = OpenRegularFile(path, reason);
     if (!script) Unusable("LUMEN_REPLAY", path, reason);
-    StartReplay(script);
+    return script;
+}
+
+// The script is read twice, each at its own pace: once for its events, once
+// for its checksums (unless LUMEN_REPLAY_CHECK=0).
+void OpenReplay(const char* path) {
+    StartReplay(OpenScript(path));
+    const char* check = Setting("LUMEN_REPLAY_CHECK");
+    if (!check || std::strcmp(check, "0") != 0) StartSumChecks(OpenScript(path));
 }
 
 void StartRecording(const char* path) {
     recording = std::fopen(path, "w");
     if (!recording) Unusable("LUMEN_RECORD", path, std::strerror(errno));
     std::fputs(kScriptHeader, recording);
+    std::fflush(recording);
+}
+
+void WriteRecorded(const std::string& line) {
+    std::fprintf(recording, "%s\n", line.c_str());
     std::fflush(recording);
 }
 
@@ -75,8 +89,13 @@ void Record(const Message& message) {
     std::uint64_t peek = timing.peeksSinceShow + (timing.betweenPeeks ? 1 : 0);
     std::string line = FormatScriptEvent(ScriptEvent{timing.shows, peek, message});
     if (line.empty()) return;
-    std::fprintf(recording, "%s\n", line.c_str());
-    std::fflush(recording);
+    WriteRecorded(line);
+}
+
+bool Recording() { return recording != nullptr; }
+
+void RecordSum(const FrameSum& sum) {
+    if (recording) WriteRecorded(FormatSumLine(sum));
 }
 
 }  // namespace plat::script

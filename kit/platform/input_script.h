@@ -28,6 +28,18 @@ std::string FormatScriptEvent(const ScriptEvent& event);
 // The comment that opens a recorded file and describes the format.
 extern const char* const kScriptHeader;
 
+// A picture's checksum as a script records it: "sum <show> <16 hex digits>",
+// the hash of the screen shown by that show.
+struct FrameSum {
+    std::uint64_t show = 0;
+    std::uint64_t sum = 0;
+};
+// True when the line is a checksum line that reads, which it then gives.
+bool ReadSumLine(const std::string& line, FrameSum& out);
+std::string FormatSumLine(const FrameSum& sum);
+// 64-bit FNV-1a over the red, green and blue bytes of each pixel, rows top first.
+std::uint64_t PictureSum(const Bitmap& picture);
+
 // Reads the environment once; later calls do nothing.
 void Start();
 // Replays the script read from the stream (see replay.cpp).
@@ -43,10 +55,23 @@ std::uint64_t NextScriptedShow();
 void AttendReplay();
 // Writes a message entering the queue to the recording, if there is one.
 void Record(const Message& message);
+// True while LUMEN_RECORD writes a recording.
+bool Recording();
+// Writes a checksum line to the recording.
+void RecordSum(const FrameSum& sum);
+
+// Checks the checksum lines of the script read from the stream as the
+// program shows its frames (see frame_sums.cpp).
+void StartSumChecks(std::FILE* script);
+// After each show: records the screen's checksum, and checks it against the
+// replay's, ending the program with status 4 at the first difference.
+void SumAfterShow(Window* window);
 
 // Reads a LUMEN_SNAPSHOTS setting: "dir:5,12,40".
 void StartSnapshots(const char* setting);
 // Writes the window's screen if this show was asked for.
 void SnapshotAfterShow(Window* window);
+// Writes the oldest window's screen the first time the program waits, if asked for.
+void SnapshotAtFirstWait();
 
 }  // namespace plat::script

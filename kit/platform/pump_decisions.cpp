@@ -86,6 +86,7 @@ bool AttendPeek(Window* window, Message& out) {
     if (TakeMessageOf(window, out)) return Took(out);
     bool waited = false;
     if (timing.Waiting()) {
+        script::SnapshotAtFirstWait();
         if (script::Replaying()) EndReplayAtWait();
         else waited = WaitForInput();
     }

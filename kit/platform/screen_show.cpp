@@ -30,9 +30,9 @@ void AwaitNextFrame(Window* window) {
 
 // One shown frame: counted for input scripts, presented at once (unless
 // headless), one frame period of sound in program time, snapshotted when
-// asked for, and then paced: the sleep comes after the present, so a frame is
-// presented as soon as it is drawn from input read just before, and a key
-// waits at most one frame period to be read.
+// asked for, its checksum recorded or checked, and then paced: the sleep comes
+// after the present, so a frame is presented as soon as it is drawn from input
+// read just before, and a key waits at most one frame period to be read.
 void ShowNow(Window* window) {
     if (!window) return;
     ++timing.shows;
@@ -47,6 +47,7 @@ void ShowNow(Window* window) {
     AdvanceAudioClock(FramePeriod(window));
     LogTiming("show");
     script::SnapshotAfterShow(window);
+    script::SumAfterShow(window);
     if (paced) AwaitNextFrame(window);
 }
 

@@ -21,11 +21,16 @@
 // Any event but close may end with the modifier keys held, joined by "+":
 // "shift", "ctrl", "alt", as in "key 90 26 ctrl+shift".
 //
+// A recording also holds, after each show, "sum <show> <hash>": the picture
+// that show put on the screen, hashed as PictureSum does, in 16 lower-case
+// hex digits. A replay compares its own pictures with them.
+//
 // <vk> is a virtual-key number (27 Escape, 33 to 40 navigation, 112 to 123 F1
 // to F12, 65 to 90 letters, 32 space, ...). Positions are pixels in the drawing
 // area, -32768 to 65535. Lines starting with # and blank lines are skipped;
 // any other line that does not read as above is an error.
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -195,6 +200,26 @@ Words SplitWords(const std::string& line) {
     return words;
 }
 
+constexpr std::size_t kSumDigits = 16;
+
+// Exactly 16 lower-case hex digits.
+bool ReadSumDigits(const std::string& token, std::uint64_t& value) {
+    if (token.size() != kSumDigits ||
+        token.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return false;
+    value = std::strtoull(token.c_str(), nullptr, 16);
+    return true;
+}
+
+bool ReadSumWords(const Words& words, FrameSum& out) {
+    long long show = 0;
+    if (words.size() != 3 || words[0] != "sum" || !ReadNumber(words[1], 0, kLargestCount, show) ||
+        !ReadSumDigits(words[2], out.sum))
+        return false;
+    out.show = std::uint64_t(show);
+    return true;
+}
+
 // The line's frame and peek; null when they read, else why not.
 const char* ReadPoint(const Words& words, long long& show, long long& peek) {
     if (words.size() < 3) return "a line is <frame> <peek> <event>";
@@ -260,6 +285,9 @@ std::string ModifierWord(std::uint8_t modifiers) {
 const char* ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& out) {
     if (IsBlankOrComment(line)) return nullptr;
     Words words = SplitWords(line);
+    FrameSum sum;
+    if (words[0] == "sum")
+        return ReadSumWords(words, sum) ? nullptr : "a sum line is sum <frame> <16 lower-case hex digits>";
     long long show = 0, peek = 0;
     if (const char* problem = ReadPoint(words, show, peek)) return problem;
     std::vector<Message> messages;
@@ -271,6 +299,16 @@ const char* ParseScriptLine(const std::string& line, std::vector<ScriptEvent>& o
         out.push_back(ScriptEvent{std::uint64_t(show), std::uint64_t(peek), message});
     }
     return nullptr;
+}
+
+bool ReadSumLine(const std::string& line, FrameSum& out) {
+    return !IsBlankOrComment(line) && ReadSumWords(SplitWords(line), out);
+}
+
+std::string FormatSumLine(const FrameSum& sum) {
+    char digits[kSumDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", (unsigned long long)sum.sum);
+    return "sum " + std::to_string(sum.show) + " " + digits;
 }
 
 std::string FormatScriptEvent(const ScriptEvent& event) {

@@ -24,8 +24,13 @@ bool ScriptReader::Next(ScriptEvent& event) {
     while (given_ == events_.size())
         if (!failure_.empty() || !ReadLine() || !ReadEvents()) return false;
     event = events_[given_++];
-    latest_ = event;
     return true;
+}
+
+bool ScriptReader::NextSum(FrameSum& sum) {
+    while (failure_.empty() && ReadLine())
+        if (ReadSumLine(line_, sum)) return true;
+    return false;
 }
 
 // The next line into line_; false at the end of the stream or past the longest line.
@@ -49,9 +54,19 @@ bool ScriptReader::ReadEvents() {
     given_ = 0;
     if (const char* problem = ParseScriptLine(line_, events_))
         return Fail(std::string("does not read: ") + problem);
-    if (events_.empty() || !Before(events_.front(), latest_)) return true;
-    return Fail("goes back in time: " + PointText(events_.front()) + " comes before " +
-                PointText(latest_) + " of the event above it");
+    FrameSum sum;
+    if (ReadSumLine(line_, sum)) return InOrder(ScriptEvent{sum.show, 0, Message{}});
+    return events_.empty() || InOrder(events_.front());
+}
+
+// Whether the line's point comes no earlier than the one above it, which it then is.
+bool ScriptReader::InOrder(const ScriptEvent& point) {
+    if (!Before(point, latest_)) {
+        latest_ = point;
+        return true;
+    }
+    return Fail("goes back in time: " + PointText(point) + " comes before " + PointText(latest_) +
+                " of the line above it");
 }
 
 bool ScriptReader::Fail(const std::string& why) {

@@ -92,7 +92,8 @@ TEST_F(DemoRun, ASolutionCutShortDoesNotWin) {
         std::istringstream fields(line);
         int show = 0;
         const bool lastSteps = (fields >> show) && show >= wonShow - 8 && show < wonShow;
-        if (!lastSteps) shortened += line + "\n";
+        const bool sum = line.rfind("sum ", 0) == 0;  // its pictures would differ from the first step cut
+        if (!lastSteps && !sum) shortened += line + "\n";
     }
     OnlyLevel("1-walk");
     e2e::RunResult result;

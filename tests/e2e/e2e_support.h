@@ -246,23 +246,25 @@ protected:
         File(name, text + bottomRow + "\n3\ns.png s\nw.jpg W\ng.jpg G\n");
     }
 
-    // Runs the game with the script as its input and snapshots after the shows.
+    // Runs the game with the script as its input and snapshots after the shows;
+    // `settings` are more NAME=VALUE lines for its environment.
     RunResult Run(const std::string& script, const std::vector<int>& shows = {},
-                  const std::vector<std::string>& arguments = {}) {
-        return Finish(Start(script, shows, arguments));
+                  const std::vector<std::string>& arguments = {}, const std::vector<std::string>& settings = {}) {
+        return Finish(Start(script, shows, arguments, settings));
     }
 
     // Starts the game as Run does and returns without waiting for it.
     pid_t Start(const std::string& script, const std::vector<int>& shows = {},
-                const std::vector<std::string>& arguments = {}) {
+                const std::vector<std::string>& arguments = {}, const std::vector<std::string>& settings = {}) {
         File("script.txt", script);
         fs::create_directories(folder / "shots");
         std::string list;
         for (int show : shows) list += (list.empty() ? "" : ",") + std::to_string(show);
-        std::vector<std::string> settings = {"SDL_VIDEODRIVER=dummy",
-                                             "LUMEN_REPLAY=" + (folder / "script.txt").string(),
-                                             "LUMEN_SNAPSHOTS=" + (folder / "shots").string() + ":" + list};
-        return Spawn(settings, arguments);
+        std::vector<std::string> environment = {"SDL_VIDEODRIVER=dummy",
+                                                "LUMEN_REPLAY=" + (folder / "script.txt").string(),
+                                                "LUMEN_SNAPSHOTS=" + (folder / "shots").string() + ":" + list};
+        environment.insert(environment.end(), settings.begin(), settings.end());
+        return Spawn(environment, arguments);
     }
 
     // Runs the game headless replaying the file at the path, whatever it is.

@@ -40,6 +40,7 @@ TEST(ScriptReader, ReadsEventsInOrderWithEveryKindOfLineEnd) {
         {"0 1 char 97\r\n\r\n# note\r\n2 1 char 98\r\n", "ab|"},
         {"0 1 char 97\r0 2 char 98\r\r3 1 char 99\r", "abc|"},
         {"# " + std::string(kLongestScriptLine - 2, 'x') + "\n0 1 char 97\n", "a|"},
+        {"sum 1 0123456789abcdef\n1 0 char 97\nsum 2 0123456789abcdef\nsum 2 0000000000000000\n", "a|"},
     };
     for (const ScriptCase& c : cases) EXPECT_EQ(ReadAll(c.text), c.read) << c.text;
 }
@@ -54,9 +55,15 @@ TEST(ScriptReader, StopsAtTheFirstLineThatDoesNotReadNamingIt) {
         {"0 1 char 97\n0 1 jump\n", "a|line 2 does not read: the event is none of key, down, up, "
                                     "char, move, click, press, release, wheel and close"},
         {"2 1 char 97\n2 1 char 98\n0 5 char 99\n",
-         "ab|line 3 goes back in time: frame 0, peek 5 comes before frame 2, peek 1 of the event above it"},
+         "ab|line 3 goes back in time: frame 0, peek 5 comes before frame 2, peek 1 of the line above it"},
         {"3 4 char 97\n3 3 char 98\n",
-         "a|line 2 goes back in time: frame 3, peek 3 comes before frame 3, peek 4 of the event above it"},
+         "a|line 2 goes back in time: frame 3, peek 3 comes before frame 3, peek 4 of the line above it"},
+        {"2 1 char 97\nsum 1 0123456789abcdef\n",
+         "a|line 2 goes back in time: frame 1, peek 0 comes before frame 2, peek 1 of the line above it"},
+        {"sum 3 0123456789abcdef\n2 5 char 97\n",
+         "|line 2 goes back in time: frame 2, peek 5 comes before frame 3, peek 0 of the line above it"},
+        {"0 1 char 97\nsum 1 0123456789ABCDEF\n",
+         "a|line 2 does not read: a sum line is sum <frame> <16 lower-case hex digits>"},
         {"0 1 char 97\n" + std::string(kLongestScriptLine + 1, ' ') + "\n0 1 char 98\n",
          "a|line 2 is longer than 4096 bytes"},
         {std::string(kLongestScriptLine + 1, '\0'), "|line 1 is longer than 4096 bytes"},
@@ -76,6 +83,21 @@ TEST(ScriptReader, KeyEventsGiveBothTheirMessagesAtTheLinesPoint) {
     EXPECT_EQ(up.show, 4u);
     EXPECT_EQ(up.peek, 2u);
     EXPECT_EQ(reader.Failure(), "");
+}
+
+// A reader of sums passes over every other line, readable or not.
+TEST(ScriptReader, SumsAreReadPassingOverEveryOtherLine) {
+    std::string text = "0 1 char 97\nsum 1 0000000000000001\n# note\nbroken\n1 1 key 27 27\r\n"
+                       "sum 2 00000000000000ff\nsum 2 0123456789ABCDEF\n";
+    ScriptReader reader(StreamOf(text));
+    plat::script::FrameSum sum;
+    ASSERT_TRUE(reader.NextSum(sum));
+    EXPECT_EQ(sum.show, 1u);
+    EXPECT_EQ(sum.sum, 1u);
+    ASSERT_TRUE(reader.NextSum(sum));
+    EXPECT_EQ(sum.show, 2u);
+    EXPECT_EQ(sum.sum, 0xffu);
+    EXPECT_FALSE(reader.NextSum(sum));
 }
 
 // An endless script made as it is read, counting the bytes it gave: each line

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "files.h"
 #include "kit/platform/input_script.h"
@@ -147,6 +148,49 @@ TEST(ScriptFormat, WrittenLinesReadBackAsTheSameMessages) {
     EXPECT_EQ(plat::script::FormatScriptEvent(destroy), "");
 }
 
+TEST(ScriptFormat, SumLinesReadBackAsWrittenAndGiveNoEvents) {
+    const plat::script::FrameSum sums[] = {{1, 0}, {59, 0x0123456789abcdefull}, {4611686018427387904ull, ~0ull}};
+    for (const plat::script::FrameSum& sum : sums) {
+        std::string line = plat::script::FormatSumLine(sum);
+        plat::script::FrameSum read;
+        ASSERT_TRUE(plat::script::ReadSumLine(line, read)) << line;
+        EXPECT_EQ(read.show, sum.show);
+        EXPECT_EQ(read.sum, sum.sum);
+        std::vector<ScriptEvent> events;
+        EXPECT_EQ(plat::script::ParseScriptLine(line, events), nullptr) << line;
+        EXPECT_TRUE(events.empty()) << line;
+    }
+    EXPECT_EQ(plat::script::FormatSumLine({59, 0xabcull}), "sum 59 0000000000000abc");
+}
+
+TEST(ScriptFormat, SumLinesThatDoNotReadSayWhy) {
+    const char* const kSum = "a sum line is sum <frame> <16 lower-case hex digits>";
+    for (const char* line : {"sum", "sum 5", "sum 5 0123456789ABCDEF", "sum 5 0123456789abcde",
+                             "sum 5 0123456789abcdef0", "sum -1 0123456789abcdef", "sum x 0123456789abcdef",
+                             "sum 5 0123456789abcdeg", "sum 5 +123456789abcdef", "sum 5 0123456789abcdef #"}) {
+        std::vector<ScriptEvent> events;
+        EXPECT_STREQ(plat::script::ParseScriptLine(line, events), kSum) << line;
+        plat::script::FrameSum sum;
+        EXPECT_FALSE(plat::script::ReadSumLine(line, sum)) << line;
+    }
+    plat::script::FrameSum sum;
+    EXPECT_FALSE(plat::script::ReadSumLine("5 1 key 27 27", sum));
+    EXPECT_FALSE(plat::script::ReadSumLine("# sum 5 0123456789abcdef", sum));
+}
+
+// The hash is FNV-1a over red, green and blue of each pixel in turn.
+TEST(FrameSums, HashRedGreenAndBlueOfEachPixelInOrder) {
+    plat::Bitmap empty(0, 0);
+    EXPECT_EQ(plat::script::PictureSum(empty), 0xcbf29ce484222325ull);
+    plat::Bitmap picture(2, 1);
+    picture.pixels = {0xFF616263u, 0x00000000u};  // "abc", then three zero bytes; the top byte is not read
+    std::uint64_t expected = 0xcbf29ce484222325ull;
+    for (unsigned char byte : {0x61, 0x62, 0x63, 0, 0, 0}) expected = (expected ^ byte) * 0x100000001b3ull;
+    EXPECT_EQ(plat::script::PictureSum(picture), expected);
+    picture.pixels[1] = 0x00000001u;
+    EXPECT_NE(plat::script::PictureSum(picture), expected);
+}
+
 // A folder shared by a test and the child processes it starts.
 std::string SharedFolder(const char* name) {
     std::string variable = std::string("PLATFORM_TEST_FOLDER_") + name;
@@ -186,17 +230,22 @@ std::string SharedFolder(const char* name) {
     std::exit(0);
 }
 
+// Runs the framed program with its typing recorded into the script.
+void RecordFramedProgram(const std::string& script, const std::string& logPath) {
+    EXPECT_EXIT(
+        {
+            setenv("LUMEN_RECORD", script.c_str(), 1);
+            RunFramedProgram(true, logPath);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(ScriptDeathTest, ReplayGivesTheRecordedRunsMessagesAtTheSamePoints) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string folder = SharedFolder("replay");
     ASSERT_FALSE(folder.empty());
     std::string script = folder + "/input.txt";
-    EXPECT_EXIT(
-        {
-            setenv("LUMEN_RECORD", script.c_str(), 1);
-            RunFramedProgram(true, folder + "/recorded.log");
-        },
-        ::testing::ExitedWithCode(0), "");
+    RecordFramedProgram(script, folder + "/recorded.log");
     EXPECT_EXIT(
         {
             setenv("LUMEN_REPLAY", script.c_str(), 1);
@@ -207,6 +256,54 @@ TEST(ScriptDeathTest, ReplayGivesTheRecordedRunsMessagesAtTheSamePoints) {
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 9);
     EXPECT_EQ(ReadFile(folder + "/replayed.log"), recorded);
     EXPECT_NE(ReadFile(script).find("\n1 1 down 65 97\n1 1 up 65\n"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+// The recording holds a sum line after each of the program's six shows; its
+// replay checks them, and a changed one is found at its frame (status 4)
+// unless LUMEN_REPLAY_CHECK=0 turns the checks off. Without sums, no checks.
+TEST(ScriptDeathTest, ReplayChecksThePicturesSumsAndStopsAtTheFirstDifference) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string folder = SharedFolder("sums");
+    ASSERT_FALSE(folder.empty());
+    // Each replay has its own file: a death test's child runs the test again
+    // up to its statement, and must find the recording as it was made.
+    RecordFramedProgram(folder + "/recorded.txt", folder + "/recorded.log");
+    const std::string recorded = ReadFile(folder + "/recorded.txt");
+    const std::size_t fourth = recorded.find("\nsum 4 ");
+    ASSERT_NE(fourth, std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("\nsum 6 "), std::string::npos) << recorded;
+    std::string damaged = recorded;
+    char& digit = damaged[fourth + 8];
+    digit = digit == '0' ? '1' : '0';
+    std::string withoutSums;
+    std::istringstream lines(damaged);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("sum ", 0) != 0) withoutSums += line + "\n";
+    const struct {
+        const std::string& text;
+        const char* check;
+        int status;
+        const char* message;
+    } cases[] = {
+        {recorded, "", 3, "Lumenkit: replay finished"},
+        {damaged, "", 4, "Lumenkit: replay differs at frame 4\n"},
+        {damaged, "0", 3, "Lumenkit: replay finished"},
+        {withoutSums, "", 3, "Lumenkit: replay finished"},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        const std::string script = folder + "/replay-" + std::to_string(++number) + ".txt";
+        std::ofstream(script) << c.text;
+        EXPECT_EXIT(
+            {
+                setenv("LUMEN_REPLAY", script.c_str(), 1);
+                setenv("LUMEN_REPLAY_CHECK", c.check, 1);
+                RunFramedProgram(false, folder + "/replayed.log");
+            },
+            ::testing::ExitedWithCode(c.status), c.message)
+            << c.text;
+    }
     std::filesystem::remove_all(folder);
 }
 
@@ -398,6 +495,35 @@ TEST(ScriptDeathTest, SnapshotsWriteTheScreenAfterTheChosenShows) {
     EXPECT_TRUE(std::equal(later, later + 3, third.begin() + 33));
     EXPECT_FALSE(std::ifstream(folder + "/frame-1.png").good());
     EXPECT_FALSE(std::ifstream(folder + "/frame-4.png").good());
+    std::filesystem::remove_all(folder);
+}
+
+// "wait" snapshots the picture an unbuffered program drew before it first
+// waits for input: here the wait that a replay ends, out of step.
+TEST(ScriptDeathTest, SnapshotAtTheFirstWaitHoldsWhatWasDrawn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string folder = SharedFolder("wait");
+    ASSERT_FALSE(folder.empty());
+    std::ofstream(folder + "/input.txt") << "999999999 1 move 0 0\n";
+    EXPECT_EXIT(
+        {
+            setenv("LUMEN_SNAPSHOTS", (folder + ":1,wait").c_str(), 1);
+            setenv("LUMEN_REPLAY", (folder + "/input.txt").c_str(), 1);
+            RegisterTestClass();
+            plat::WindowHandle w = plat::CreateWindow(kClassName, "", 0, 0, OuterWidth(4),
+                                                      OuterHeight(3));
+            plat::Surface* screen = plat::GetWindowSurface(w);
+            plat::DrawRectangle(screen, 0, 0, 1, 1);
+            screen->bitmap->pixels[11] = 0x00ABCDEF;
+            for (plat::Message m;;) plat::PeekMessage(w, m);
+        },
+        ::testing::ExitedWithCode(3), "replay out of step: the program waits for input at frame 0");
+    png_uint_32 width = 0, height = 0;
+    std::vector<std::uint8_t> waited = ReadRgbPng(folder + "/wait.png", width, height);
+    ASSERT_EQ(waited.size(), 36u);
+    const std::uint8_t drawn[] = {0xAB, 0xCD, 0xEF};
+    EXPECT_TRUE(std::equal(drawn, drawn + 3, waited.begin() + 33));
+    EXPECT_FALSE(std::ifstream(folder + "/frame-1.png").good());
     std::filesystem::remove_all(folder);
 }
 

@@ -11,10 +11,12 @@ import { animationFrames, canvasRgb, desktopReplay, framesPass, keysOnce, launch
   from './harness.mjs';
 import { readPngRgb } from './png.mjs';
 
-// The first level's solution: Enter at frame 1, then walking to the goal; the
-// won message shows at frame 59. Frames: the start message, the level's first
-// frame, walking, and the won message.
+// The first level's solution, played alone as it was made: Enter at frame 1,
+// then walking to the goal; the won message shows at frame 59, and Escape
+// ends the game on the ending. Frames: the start message, the level's first
+// frame, walking, and the won message. The script's sums check every frame.
 const replay = join(root, 'tests/e2e/solutions/1-walk.script');
+const replayLevels = '1\nlevels/1-walk.txt\n';
 const replayFrames = [1, 2, 30, 59];
 
 // Enter at frame 1, then nothing: by frame 90 the player has landed and the
@@ -30,7 +32,7 @@ let desktopRest;
 before(async () => {
   server = await serveSite();
   browser = await launchBrowser();
-  desktopShots = desktopReplay(replay, replayFrames);
+  desktopShots = desktopReplay(replay, replayFrames, [], {}, replayLevels);
   desktopRest = readPngRgb(readFileSync(join(desktopReplay(startOnly, [90]), 'frame-90.png'))).rgb;
 });
 
@@ -118,12 +120,14 @@ test('a replay gives the same pixels in the browser as on the desktop', async ()
   const snapshots = `/shots:${replayFrames.join(',')}`;
   const { page } = await openGame(browser, server.url, (FS, ENV, data) => {
     FS.writeFile('/replay.txt', data.script);
+    FS.writeFile('/demo/levels.txt', data.levels);
     FS.mkdir('/shots');
     ENV.LUMEN_REPLAY = '/replay.txt';
     ENV.LUMEN_SNAPSHOTS = data.snapshots;
-  }, { script, snapshots });
+  }, { script, snapshots, levels: replayLevels });
   await page.waitForFunction(() => window.lumenExitStatus !== undefined, null, { timeout: 60000 });
-  assert.equal(await page.evaluate(() => window.lumenExitStatus), 0, "the solution's last Escape ended the game");
+  assert.equal(await page.evaluate(() => window.lumenExitStatus), 0,
+               "the solution's last Escape ended the game, every frame's sum holding");
   for (const frame of replayFrames) {
     const name = `frame-${frame}.png`;
     const browserShot = Buffer.from(await page.evaluate((path) => Array.from(FS.readFile(path)), `/shots/${name}`));

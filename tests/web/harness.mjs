@@ -2,7 +2,7 @@
 // Chromium driven by playwright-core, the canvas read back, and the desktop
 // build's replays to compare with.
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -88,10 +88,11 @@ export async function settle(page) {
                              presents, { timeout: 30000 });
 }
 
-// The events LUMEN_RECORD wrote to /input.txt, without their frame and peek.
+// The events LUMEN_RECORD wrote to /input.txt, without their frame and peek
+// (and without the pictures' sums).
 export async function recordedEvents(page) {
   const text = await page.evaluate(() => FS.readFile('/input.txt', { encoding: 'utf8' }));
-  return text.split('\n').filter((line) => line && !line.startsWith('#'))
+  return text.split('\n').filter((line) => line && !line.startsWith('#') && !line.startsWith('sum '))
     .map((line) => line.split(' ').slice(2).join(' '));
 }
 
@@ -122,14 +123,20 @@ export async function restingCanvas(page) {
   }
 }
 
-// Plays a replay in the desktop build, headless, from the demo folder, to its
-// end or an Escape, with a state folder of its own (no progress of the
-// user's), with the given arguments and any further settings; returns the
-// folder of its snapshots.
-export function desktopReplay(scriptPath, frames, args = [], settings = {}) {
+// Plays a replay in the desktop build, headless, from the demo folder (or a
+// copy of it whose levels.txt is `levels`), to its end or an Escape, with a
+// state folder of its own (no progress of the user's), with the given
+// arguments and any further settings; returns the folder of its snapshots.
+export function desktopReplay(scriptPath, frames, args = [], settings = {}, levels = null) {
   const out = mkdtempSync(join(tmpdir(), 'lumen-desktop-'));
+  let demo = join(root, 'demo');
+  if (levels !== null) {
+    cpSync(demo, join(out, 'demo'), { recursive: true });
+    demo = join(out, 'demo');
+    writeFileSync(join(demo, 'levels.txt'), levels);
+  }
   const run = spawnSync(desktopGame, args, {
-    cwd: join(root, 'demo'),
+    cwd: demo,
     env: { ...process.env, SDL_VIDEODRIVER: 'dummy', LUMEN_REPLAY: scriptPath, XDG_STATE_HOME: out,
            LUMEN_SNAPSHOTS: `${out}:${frames.join(',')}`, ASAN_OPTIONS: 'detect_leaks=0', ...settings },
     encoding: 'utf8', timeout: 60000,

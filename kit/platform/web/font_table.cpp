@@ -1,9 +1,11 @@
-// Font matching on the page, where there is no fontconfig: the fonts shipped
-// with the page (the regular DejaVu faces, in /fonts) and a table from the
-// families to them, as fontconfig matches them on the desktop. Bold and
-// italic are made up by FreeType.
+// Font matching on the page, where there is no fontconfig: the DejaVu faces
+// shipped with the page (in /fonts) and a table from the families to them, as
+// fontconfig matches them on the desktop. A page ships the regular faces at
+// least; a style whose face it lacks is made up by FreeType from the nearest
+// face it has, as fontconfig's match is on a desktop without that face.
 #include <string.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -15,18 +17,29 @@ namespace {
 
 constexpr int kBoldWeight = 600;  // from here on a weight asks for bold
 
-struct ShippedFace {
+// A family's faces, by style: bit 1 bold, bit 2 italic.
+struct ShippedFamily {
     const char* name;
-    const char* path;
+    const char* faces[4];
 };
 
-constexpr ShippedFace kSans{"DejaVu Sans", "/fonts/DejaVuSans.ttf"};
-constexpr ShippedFace kSerif{"DejaVu Serif", "/fonts/DejaVuSerif.ttf"};
-constexpr ShippedFace kMonospace{"DejaVu Sans Mono", "/fonts/DejaVuSansMono.ttf"};
+constexpr ShippedFamily kSans{"DejaVu Sans",
+                              {"/fonts/DejaVuSans.ttf", "/fonts/DejaVuSans-Bold.ttf",
+                               "/fonts/DejaVuSans-Oblique.ttf", "/fonts/DejaVuSans-BoldOblique.ttf"}};
+constexpr ShippedFamily kSerif{"DejaVu Serif",
+                               {"/fonts/DejaVuSerif.ttf", "/fonts/DejaVuSerif-Bold.ttf",
+                                "/fonts/DejaVuSerif-Italic.ttf", "/fonts/DejaVuSerif-BoldItalic.ttf"}};
+constexpr ShippedFamily kMonospace{
+    "DejaVu Sans Mono",
+    {"/fonts/DejaVuSansMono.ttf", "/fonts/DejaVuSansMono-Bold.ttf", "/fonts/DejaVuSansMono-Oblique.ttf",
+     "/fonts/DejaVuSansMono-BoldOblique.ttf"}};
+
+constexpr int kBold = 1;
+constexpr int kItalic = 2;
 
 // Serif and monospace have their own faces; sans-serif, cursive, fantasy and
-// the default all get the sans face, as fontconfig gives them here.
-const ShippedFace& FaceOfFamily(int family) {
+// the default all get the sans faces, as fontconfig gives them here.
+const ShippedFamily& FamilyOf(int family) {
     switch (family & 0xF0) {
     case 16: return kSerif;
     case 48: return kMonospace;
@@ -34,23 +47,33 @@ const ShippedFace& FaceOfFamily(int family) {
     }
 }
 
-// A shipped face asked for by its name (which may fill its field), or null.
-const ShippedFace* FaceNamed(const FontDescription& description) {
+// A shipped family asked for by its name (which may fill its field), or null.
+const ShippedFamily* FamilyNamed(const FontDescription& description) {
     std::string name(description.faceName, strnlen(description.faceName, sizeof description.faceName));
-    for (const ShippedFace* face : {&kSans, &kSerif, &kMonospace})
-        if (strcasecmp(name.c_str(), face->name) == 0) return face;
+    for (const ShippedFamily* family : {&kSans, &kSerif, &kMonospace})
+        if (strcasecmp(name.c_str(), family->name) == 0) return family;
     return nullptr;
+}
+
+// The style of the face to use: the one asked for if the page has it, else
+// the nearest, the slant mattering more than the weight, as to fontconfig.
+int NearestStyle(const ShippedFamily& family, int asked) {
+    for (int style : {asked, asked & kItalic, asked & kBold, 0})
+        if (access(family.faces[style], R_OK) == 0) return style;
+    return 0;
 }
 
 }  // namespace
 
 bool MatchFace(const FontDescription& description, FaceFile& out) {
-    const ShippedFace* face = FaceNamed(description);
-    if (!face) face = &FaceOfFamily(description.family);
-    out.path = face->path;
+    const ShippedFamily* family = FamilyNamed(description);
+    if (!family) family = &FamilyOf(description.family);
+    int asked = (description.weight >= kBoldWeight ? kBold : 0) | (description.italic ? kItalic : 0);
+    int style = NearestStyle(*family, asked);
+    out.path = family->faces[style];
     out.index = 0;
-    out.embolden = description.weight >= kBoldWeight;
-    out.oblique = description.italic;
+    out.embolden = (asked & kBold) && !(style & kBold);
+    out.oblique = (asked & kItalic) && !(style & kItalic);
     return true;
 }
 
