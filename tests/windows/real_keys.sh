@@ -10,7 +10,7 @@ set -euo pipefail
 # shellcheck source=wine.sh
 . "$1/tests/windows/wine.sh"
 work="$(mktemp -d)"
-xvfb="" app=""
+xvfb=""
 # Wine's own processes go with its server; Xvfb after them.
 cleanup() {
   wineserver --kill 2>/dev/null

@@ -2,8 +2,11 @@
 // and the game; the Windows build includes this before every C++ file.
 #pragma once
 
+#include <direct.h>
 #include <fcntl.h>
 #include <io.h>
+#include <stdlib.h>
+#include <string.h>
 
 // Windows has no FIFOs for an open to wait on.
 #ifndef O_NONBLOCK
@@ -15,3 +18,12 @@
 #endif
 
 inline int fsync(int descriptor) { return _commit(descriptor); }
+
+// Only the overwriting form is ever asked for.
+inline int setenv(const char* name, const char* value, int) { return _putenv_s(name, value); }
+
+// Fills the pattern's trailing XXXXXX and makes that folder; null when it cannot.
+inline char* mkdtemp(char* pattern) {
+    if (_mktemp_s(pattern, strlen(pattern) + 1) != 0 || _mkdir(pattern) != 0) return nullptr;
+    return pattern;
+}
