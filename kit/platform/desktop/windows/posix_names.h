@@ -5,6 +5,7 @@
 #include <direct.h>
 #include <fcntl.h>
 #include <io.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -26,4 +27,19 @@ inline int setenv(const char* name, const char* value, int) { return _putenv_s(n
 inline char* mkdtemp(char* pattern) {
     if (_mktemp_s(pattern, strlen(pattern) + 1) != 0 || _mkdir(pattern) != 0) return nullptr;
     return pattern;
+}
+
+// A stream reading a copy of the bytes (only reading is ever asked for): a
+// temporary file, deleted by Windows when the stream closes.
+inline FILE* fmemopen(void* bytes, size_t size, const char*) {
+    char* name = _tempnam(nullptr, "lumen");
+    FILE* file = name ? fopen(name, "w+bTD") : nullptr;
+    free(name);
+    if (!file) return nullptr;
+    if (fwrite(bytes, 1, size, file) != size) {
+        fclose(file);
+        return nullptr;
+    }
+    rewind(file);
+    return file;
 }
