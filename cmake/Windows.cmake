@@ -15,8 +15,6 @@ set(LUMEN_WINDOWS_FONT_FILES ${LUMEN_WINDOWS_FONTS}/DejaVuSans.ttf ${LUMEN_WINDO
 
 string(APPEND CMAKE_CXX_FLAGS " -include ${LUMEN_WINDOWS_SOURCES}/posix_names.h")
 add_link_options(-static)
-# Files open in binary mode unless asked otherwise, as on Linux.
-set(LUMEN_BINARY_MODE -l:binmode.o)
 
 add_library(windows_libraries INTERFACE)
 target_include_directories(windows_libraries INTERFACE ${LUMEN_WINDOWS_DEPS}/include
@@ -37,7 +35,6 @@ file(GLOB KIT_SOURCES CONFIGURE_DEPENDS kit/*.cpp kit/window/*.cpp)
 add_library(lumenkit STATIC ${KIT_SOURCES})
 target_include_directories(lumenkit PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(lumenkit PRIVATE lumenkit_platform windows_libraries)
-target_link_libraries(lumenkit INTERFACE ${LUMEN_BINARY_MODE})
 
 include(cmake/Game.cmake)
 target_link_libraries(game_levels PRIVATE windows_libraries)

@@ -7,7 +7,7 @@ if(NOT TARGET Lumenkit::lumenkit)
   set_target_properties(Lumenkit::lumenkit PROPERTIES
     IMPORTED_LOCATION "${_lumenkit_lib}/liblumenkit.a"
     INTERFACE_INCLUDE_DIRECTORIES "${_lumenkit_root}/include/lumenkit"
-    INTERFACE_LINK_LIBRARIES "${_lumenkit_lib}/liblumenkit_platform.a;${_lumenkit_lib}/libSDL2.dll.a;${_lumenkit_lib}/libpng16.a;${_lumenkit_lib}/libfreetype.a;${_lumenkit_lib}/libjpeg.a;${_lumenkit_lib}/libz.a;-l:binmode.o"
+    INTERFACE_LINK_LIBRARIES "${_lumenkit_lib}/liblumenkit_platform.a;${_lumenkit_lib}/libSDL2.dll.a;${_lumenkit_lib}/libpng16.a;${_lumenkit_lib}/libfreetype.a;${_lumenkit_lib}/libjpeg.a;${_lumenkit_lib}/libz.a"
     INTERFACE_LINK_OPTIONS "-static")
 endif()
 

@@ -22,6 +22,8 @@ inline int fsync(int descriptor) { return _commit(descriptor); }
 
 // Only the overwriting form is ever asked for.
 inline int setenv(const char* name, const char* value, int) { return _putenv_s(name, value); }
+// Windows removes a variable set to nothing.
+inline int unsetenv(const char* name) { return _putenv_s(name, ""); }
 
 // Fills the pattern's trailing XXXXXX and makes that folder; null when it cannot.
 inline char* mkdtemp(char* pattern) {
@@ -43,3 +45,13 @@ inline FILE* fmemopen(void* bytes, size_t size, const char*) {
     rewind(file);
     return file;
 }
+
+// Files, standard output and standard error in binary mode, as on POSIX
+// systems: set before main by whichever file of the program starts first.
+inline bool BinaryFiles() {
+    _fmode = _O_BINARY;
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    return true;
+}
+inline const bool kBinaryFiles = BinaryFiles();
