@@ -45,6 +45,7 @@ target_link_libraries(platformer PRIVATE game_cli)
 # they need is beside them.
 file(COPY ${LUMEN_WINDOWS_DEPS}/bin/SDL2.dll DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/examples)
 file(COPY ${LUMEN_WINDOWS_FONT_FILES} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/examples/fonts)
+enable_testing()
 add_subdirectory(examples)
 
 include(cmake/WindowsZips.cmake)

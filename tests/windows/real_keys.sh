@@ -57,8 +57,10 @@ air=$((jump + 6))
 export SDL_VIDEODRIVER=dummy XDG_STATE_HOME="$work/state"
 replay() {
   mkdir -p "$work/$1"
+  local name=$1
   shift
-  (cd "$game" && LUMEN_REPLAY="$work/run.txt" LUMEN_SNAPSHOTS="$work/$1:$walk,$stop,$jump,$air" "$@") >/dev/null 2>&1
+  (cd "$game" && LUMEN_REPLAY="$work/run.txt" LUMEN_SNAPSHOTS="$work/$name:$walk,$stop,$jump,$air" "$@") \
+    >"$work/$name.log" 2>&1 || { cat "$work/$name.log" "$work/run.txt" >&2; return 1; }
 }
 replay windows on_windows ./platformer.exe || fail "the replay under Wine failed"
 replay linux "$LUMEN_LINUX_PLATFORMER" || fail "the replay on Linux failed"
