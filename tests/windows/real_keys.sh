@@ -27,6 +27,7 @@ fail() {
 game="$work/game"
 game_folder "$game" 1-walk
 start_xvfb "$work"
+suppress_dbus_leak "$work"
 (cd "$game" && LUMEN_RECORD="$work/run.txt" on_windows ./platformer.exe) &
 app=$!
 wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Game$' | head -1)"
