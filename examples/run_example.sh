@@ -12,7 +12,8 @@ shift 3
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-LUMEN_REPLAY="$script" "$program" "$@" </dev/null >stdout.txt 2>stderr.txt
+# A cross-built example runs in the emulator LUMEN_EMULATOR names (Wine).
+LUMEN_REPLAY="$script" ${LUMEN_EMULATOR:-} "$program" "$@" </dev/null >stdout.txt 2>stderr.txt
 status=$?
 cat stdout.txt stderr.txt
 

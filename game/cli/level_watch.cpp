@@ -2,9 +2,23 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <utility>
 
 #include "game/levels/level_source.h"
+
+namespace {
+
+// The file's last change in nanoseconds of the file clock, or 0 when unknown.
+std::int64_t ChangeTime(const std::string& file) {
+    std::error_code error;
+    const auto changed = std::filesystem::last_write_time(file, error);
+    if (error) return 0;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(changed.time_since_epoch()).count();
+}
+
+}  // namespace
 
 LevelWatch::LevelWatch(std::string file) : levelFile(std::move(file)) {}
 
@@ -34,7 +48,7 @@ std::vector<LevelWatch::Stamp> LevelWatch::Look() const {
         struct stat info;
         Stamp stamp;
         if (stat(file.c_str(), &info) == 0)
-            stamp = {info.st_size, std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+            stamp = {info.st_size, ChangeTime(file)};
         stamps.push_back(stamp);
     }
     return stamps;

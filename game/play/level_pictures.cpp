@@ -12,10 +12,11 @@ constexpr std::uint64_t kBytesPerPixel = 4;
 std::uint64_t Megabytes(std::uint32_t count) { return std::uint64_t(count) << 20; }
 
 // The file itself (device and inode) where it can be found, so two names of
-// one file share its picture; its name otherwise.
+// one file share its picture; its name otherwise, and where the system has
+// no inode numbers (Windows gives 0).
 std::string FileKey(const std::string& fileName, ImageKind kind) {
     struct stat info;
-    const std::string file = stat(fileName.c_str(), &info) == 0
+    const std::string file = stat(fileName.c_str(), &info) == 0 && info.st_ino != 0
                                  ? std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)
                                  : "name:" + fileName;
     return file + "#" + std::to_string(int(kind));

@@ -8,8 +8,12 @@
 #include "kit/platform/raster.h"
 
 #if defined(__GNUC__) && defined(__x86_64__)
-#define LUMEN_WIDEST_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
 #define LUMEN_STRING_STORE 1
+#endif
+// The choice at load time takes the loader's indirect functions, which only
+// ELF systems have.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
+#define LUMEN_WIDEST_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define LUMEN_WIDEST_VECTORS
 #endif

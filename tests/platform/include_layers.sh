@@ -9,7 +9,7 @@ status=0
 layer_of() {
   case $1 in
     platform.h) echo 1 ;;
-    settings.h | text_input.h | controller_keys.h | font_match.h) echo 2 ;;
+    settings.h | text_input.h | controller_keys.h | font_match.h | shipped_fonts.h) echo 2 ;;
     wav_recording.h | audio_clock.h) echo 2 ;;
     internal.h | window_record.h | */desktop_window.h) echo 3 ;;
     pump_timing.h | message_queue.h | held_keys.h | key_repeat.h) echo 4 ;;
@@ -21,7 +21,7 @@ layer_of() {
 }
 
 cd "$1/kit/platform" || exit 1
-for file in *.h *.cpp desktop/*.h desktop/*.cpp web/*.h web/*.cpp; do
+for file in *.h *.cpp desktop/*.h desktop/*.cpp desktop/*/*.h desktop/*/*.cpp web/*.h web/*.cpp; do
   own=$(layer_of "$file")
   [ "$own" -gt 0 ] || { echo "$file: in no layer"; status=1; }
   for header in $(sed -n 's|^#include "kit/platform/\(.*\)"|\1|p' "$file"); do

@@ -1,8 +1,8 @@
 // Frame pacing by our own timer: shown frames follow a schedule of deadlines
 // one frame period apart, slept to with the clock's own absolute sleep.
-#include <sys/prctl.h>
 #include <time.h>
 
+#include "kit/platform/desktop/timer_slack.h"
 #include "kit/platform/pump_timing.h"
 
 namespace plat {
@@ -12,14 +12,6 @@ namespace {
 constexpr std::int64_t kSecond = 1000000000;
 
 std::int64_t nextDeadline = 0;
-
-// The kernel's default slack (50 µs) would make every frame late by up to that.
-void TightenTimerSlack() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-}
 
 void SleepUntil(std::int64_t deadline) {
     TightenTimerSlack();

@@ -29,7 +29,7 @@ PictureView CentredView(int outputWidth, int outputHeight, int pictureWidth, int
 PictureView ViewIn(Window* window, int outputWidth, int outputHeight);
 // The window's view now, from its drawable size (real pixels on high-density screens).
 PictureView ViewOf(Window* window);
-// Takes the window's real size from the X server (real_window_size.cpp);
+// Takes the window's real size from the X server (linux/real_window_size.cpp);
 // nothing on other desktops.
 void NoteRealSize(Window* window);
 // A desktop position in window coordinates as a drawing-area position, x and

@@ -1,0 +1,17 @@
+# Sourced by the Windows tests: Wine quiet, in the prefix under build/windows
+# that run.sh made, never asking to install Mono or Gecko.
+#   on_windows PROGRAM [ARGUMENTS...]   runs a Windows program under Wine
+#   game_folder DIR LEVEL               the staged game in DIR, playing only
+#                                       LEVEL (for example "1-walk")
+export WINEPREFIX="$LUMEN_WINE_PREFIX"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+on_windows() {
+  wine "$@"
+}
+
+game_folder() {
+  cp -r "$LUMEN_WINDOWS_GAME" "$1"
+  printf '1\nlevels/%s.txt\n' "$2" >"$1/levels.txt"
+}
