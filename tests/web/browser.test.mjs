@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { animationFrames, canvasRgb, desktopReplay, framesPass, keysOnce, launchBrowser, openGame,
-         recordedEvents, restingCanvas, root, serveSite, settle, shots }
+         recordedEvents, restingCanvas, root, serveSite, settle, shots, walkLevels, walkSolution }
   from './harness.mjs';
 import { readPngRgb } from './png.mjs';
 
@@ -15,8 +15,8 @@ import { readPngRgb } from './png.mjs';
 // then walking to the goal; the won message shows at frame 59, and Escape
 // ends the game on the ending. Frames: the start message, the level's first
 // frame, walking, and the won message. The script's sums check every frame.
-const replay = join(root, 'tests/e2e/solutions/1-walk.script');
-const replayLevels = '1\nlevels/1-walk.txt\n';
+const replay = walkSolution;
+const replayLevels = walkLevels;
 const replayFrames = [1, 2, 30, 59];
 
 // Enter at frame 1, then nothing: by frame 90 the player has landed and the
