@@ -170,13 +170,18 @@ test('keys and mouse reach the program as the desktop gives them; Alt+Enter is t
   await page.close();
 });
 
-test('a browser without WebAssembly is told so', async () => {
-  const page = await browser.newPage();
-  await page.addInitScript(() => { delete window.WebAssembly; });
-  await page.goto(server.url);
-  assert.equal(await page.textContent('#status'), 'This browser cannot run the game: it lacks WebAssembly.');
-  await page.close();
-});
+for (const [lacking, takeAway] of [
+  ['WebAssembly', () => { delete window.WebAssembly; }],
+  ['WebAssembly SIMD', () => { WebAssembly.validate = () => false; }],
+]) {
+  test(`a browser without ${lacking} is told so`, async () => {
+    const page = await browser.newPage();
+    await page.addInitScript(takeAway);
+    await page.goto(server.url);
+    assert.equal(await page.textContent('#status'), `This browser cannot run the game: it lacks ${lacking}.`);
+    await page.close();
+  });
+}
 
 test('faster play shows several game frames to a browser frame', async () => {
   const { page } = await openGame(browser, server.url);
