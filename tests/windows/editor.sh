@@ -8,11 +8,7 @@
 set -euo pipefail
 # shellcheck source=wine.sh
 . "$1/tests/windows/wine.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_STATE_HOME="$work/state"
-game="$work/game"
-cp -r "$LUMEN_WINDOWS_GAME" "$game"
+headless_game
 
 # Script $1 with a Ctrl+S before its events a third and two thirds of the way.
 with_early_saves() {
