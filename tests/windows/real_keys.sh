@@ -49,6 +49,9 @@ game="$work/game"
 game_folder "$game" 1-walk
 start_xvfb "$work"
 suppress_dbus_leak "$work"
+# A Wine session left by the tests before runs without a display, and the
+# game's window would open in it: this one starts afresh, in Xvfb.
+wineserver --kill 2>/dev/null || true
 (cd "$game" && LUMEN_RECORD="$work/run.txt" on_windows ./platformer.exe) &
 app=$!
 # The window is looked for once the game has shown its first picture in it.

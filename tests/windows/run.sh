@@ -6,7 +6,7 @@
 # Wine's first start makes the prefix, once per run. Each test has ten
 # minutes.
 set -euo pipefail
-source_dir="$1" out="$2" linux="$3"
+source_dir="$1" out="$2" linux="$(cd "$3" && pwd)"
 export LUMEN_WINE_PREFIX="$out/wine"
 export LUMEN_WINDOWS_GAME="$out/stage/lumen-platformer-windows-x64"
 export LUMEN_WINDOWS_SDK="$out/stage/lumenkit-sdk-windows-x64"
