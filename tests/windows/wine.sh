@@ -1,5 +1,7 @@
 # Sourced by the Windows tests: Wine quiet, in the prefix under build/windows
-# that run.sh made, never asking to install Mono or Gecko.
+# that run.sh made, never asking to install Mono or Gecko, and without its
+# ALSA driver (the machines running the tests have no sound card: the game's
+# sound is mixed for no device either way, without ALSA's complaints).
 #   on_windows PROGRAM [ARGUMENTS...]   runs a Windows program under Wine
 #   game_folder DIR LEVEL               the staged game in DIR, playing only
 #                                       LEVEL (for example "1-walk")
@@ -8,7 +10,7 @@
 #                                       without a window or a sound device
 export WINEPREFIX="$LUMEN_WINE_PREFIX"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml,winealsa.drv="
 
 on_windows() {
   wine "$@"
