@@ -35,6 +35,8 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string& 
     }
     const bool written = WriteWhole(file, text) && fsync(file) == 0;
     if (!written) why = std::strerror(errno);
+    // On Windows too the rename replaces the old file: there it is MoveFileExW
+    // with MOVEFILE_REPLACE_EXISTING.
     if (close(file) == 0 && written) fs::rename(temporary, path, error);
     else error = std::make_error_code(std::errc::io_error);
     if (error && written) why = error.message();
