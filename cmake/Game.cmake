@@ -13,9 +13,11 @@ endfunction()
 lumen_game_library(game_levels levels lumenkit)
 # Tiled's maps, which the level reader also reads: pugixml and nlohmann-json
 # parse them and zlib inflates their layers (Debian's packages on the
-# desktop, scripts/web-deps' builds in the page).
+# desktop, scripts/web-deps' builds in the page, scripts/windows-deps' on Windows).
 if(EMSCRIPTEN)
   set(MAP_LIBRARIES web_libraries)
+elseif(WIN32)
+  set(MAP_LIBRARIES windows_libraries)
 else()
   find_package(pugixml REQUIRED)
   find_package(nlohmann_json REQUIRED)

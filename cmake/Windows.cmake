@@ -2,7 +2,8 @@
 # game and the examples on the desktop platform layer, with the parts of
 # kit/platform/desktop/windows/ where Linux has X11, fontconfig and the
 # kernel's timer slack, linked against SDL2, zlib, libpng, FreeType and
-# libjpeg-turbo as scripts/windows-deps builds them. The programs carry the C
+# libjpeg-turbo (and, for maps, pugixml and nlohmann-json) as
+# scripts/windows-deps builds them. The programs carry the C
 # and C++ run-times: beside them they need SDL2.dll and the fonts folder.
 set(LUMEN_WINDOWS_DEPS "" CACHE PATH "The prefix scripts/windows-deps installed the libraries into")
 set(LUMEN_WINDOWS_FONTS /usr/share/fonts/truetype/dejavu CACHE PATH "Where the DejaVu fonts are")
@@ -29,7 +30,8 @@ target_include_directories(windows_libraries INTERFACE ${LUMEN_WINDOWS_DEPS}/inc
                            ${LUMEN_WINDOWS_DEPS}/include/SDL2 ${LUMEN_WINDOWS_DEPS}/include/freetype2)
 target_link_libraries(windows_libraries INTERFACE ${LUMEN_WINDOWS_DEPS}/lib/libSDL2.dll.a
                       ${LUMEN_WINDOWS_DEPS}/lib/libpng16.a ${LUMEN_WINDOWS_DEPS}/lib/libfreetype.a
-                      ${LUMEN_WINDOWS_DEPS}/lib/libjpeg.a ${LUMEN_WINDOWS_DEPS}/lib/libz.a)
+                      ${LUMEN_WINDOWS_DEPS}/lib/libjpeg.a ${LUMEN_WINDOWS_DEPS}/lib/libpugixml.a
+                      ${LUMEN_WINDOWS_DEPS}/lib/libz.a)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS kit/platform/*.cpp kit/platform/desktop/*.cpp
      ${LUMEN_WINDOWS_SOURCES}/*.cpp)

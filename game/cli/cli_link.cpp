@@ -2,21 +2,19 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "game/cli/cli_commands.h"
 #include "game/levels/level_link.h"
 #include "game/levels/link_opening.h"
 #include "game/levels/regular_file.h"
+#include "game/levels/temporary_path.h"
 
 namespace {
 
 // A fresh empty file in the system's temporary folder; "" when none can be made.
 std::string MakeTemporaryFile() {
-    std::error_code failed;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(failed);
-    std::string path = ((failed ? std::filesystem::path(".") : folder) / "platformer-link-XXXXXX").string();
+    std::string path = TemporaryPath("platformer-link-XXXXXX");
     const int descriptor = mkstemp(path.data());
     if (descriptor < 0) return "";
     close(descriptor);

@@ -1,5 +1,6 @@
 #include "game/levels/replace_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +23,17 @@ bool WriteWhole(int file, const std::string& text) {
     return true;
 }
 
+// The replaced file's own permissions, or for a new file those the process's
+// umask leaves, as any new file gets (the temporary file has the owner's alone).
+fs::perms PermissionsFor(const std::string& path) {
+    std::error_code error;
+    const fs::file_status old = fs::status(path, error);
+    if (!error && fs::exists(old)) return old.permissions();
+    const mode_t mask = umask(0);
+    umask(mask);
+    return static_cast<fs::perms>(0666 & ~mask);
+}
+
 }  // namespace
 
 bool ReplaceFile(const std::string& path, const std::string& text, std::string& why) {
@@ -35,6 +47,10 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string& 
     }
     const bool written = WriteWhole(file, text) && fsync(file) == 0;
     if (!written) why = std::strerror(errno);
+    std::error_code modeError;  // the owner-only mode is a safe one to keep
+    fs::permissions(temporary, PermissionsFor(path), modeError);
+    // On Windows too the rename replaces the old file: there it is MoveFileExW
+    // with MOVEFILE_REPLACE_EXISTING.
     if (close(file) == 0 && written) fs::rename(temporary, path, error);
     else error = std::make_error_code(std::errc::io_error);
     if (error && written) why = error.message();

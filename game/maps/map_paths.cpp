@@ -17,11 +17,13 @@ fs::path AbsoluteFolder(const std::string& folder) {
 }
 
 // `picture` in `from`, named from `to`; absolute when no relative name reaches it.
+// Always with forward slashes, so maps and levels written on Windows read
+// the same everywhere.
 std::string Rename(const std::string& picture, const std::string& from, const std::string& to) {
     if (picture.empty() || fs::path(picture).is_absolute()) return picture;
     const fs::path target = (AbsoluteFolder(from) / picture).lexically_normal();
     const fs::path relative = target.lexically_relative(AbsoluteFolder(to));
-    return relative.empty() ? target.string() : relative.string();
+    return relative.empty() ? target.generic_string() : relative.generic_string();
 }
 
 }  // namespace

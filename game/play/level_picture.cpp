@@ -8,6 +8,7 @@
 
 #include "game/play/level.h"
 #include "game/levels/level_source.h"
+#include "game/levels/temporary_path.h"
 #include "kit/image.h"
 #include "kit/window.h"
 
@@ -25,11 +26,11 @@ const color kRouteColour(255, 64, 160);
 // The kit saves the screen after each show when LUMEN_SNAPSHOTS asks for it:
 // the one public way to read a window's pixels back.
 std::string SnapshotFolder() {
-    char pattern[] = "/tmp/platformer-render-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return "";
+    std::string pattern = TemporaryPath("platformer-render-XXXXXX");
+    if (mkdtemp(pattern.data()) == nullptr) return "";
     std::string shows;
     for (int show = 1; show <= kShowsWatched; ++show) shows += (show > 1 ? "," : "") + std::to_string(show);
-    setenv("LUMEN_SNAPSHOTS", (std::string(pattern) + ":" + shows).c_str(), 1);
+    setenv("LUMEN_SNAPSHOTS", (pattern + ":" + shows).c_str(), 1);
     return pattern;
 }
 

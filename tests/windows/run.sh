@@ -3,9 +3,10 @@
 #   run.sh SOURCE_DIR WINDOWS_OUT LINUX_BUILD
 # WINDOWS_OUT is build/windows as scripts/windows leaves it (the staged zips),
 # LINUX_BUILD a Linux build with the platformer, for the pictures to match.
-# Wine's first start makes the prefix, once per run.
+# Wine's first start makes the prefix, once per run. Each test has ten
+# minutes.
 set -euo pipefail
-source_dir="$1" out="$2" linux="$3"
+source_dir="$1" out="$2" linux="$(cd "$3" && pwd)"
 export LUMEN_WINE_PREFIX="$out/wine"
 export LUMEN_WINDOWS_GAME="$out/stage/lumen-platformer-windows-x64"
 export LUMEN_WINDOWS_SDK="$out/stage/lumenkit-sdk-windows-x64"
@@ -22,13 +23,15 @@ wineserver --wait
 echo "windows tests: Wine's first start took $((SECONDS - t0)) s"
 
 failed=()
-for test in solutions real_keys error_log examples sdk; do
+for test in solutions real_keys error_log editor cli examples sdk; do
   t0=$SECONDS
-  if bash "$source_dir/tests/windows/$test.sh" "$source_dir"; then
+  # A test that hangs is ended, with what it left running under Wine.
+  if timeout -k 10 600 bash "$source_dir/tests/windows/$test.sh" "$source_dir"; then
     echo "windows tests: $test passed ($((SECONDS - t0)) s)"
   else
     echo "windows tests: $test FAILED ($((SECONDS - t0)) s)"
     failed+=("$test")
+    wineserver --kill 2>/dev/null || true
   fi
 done
 wineserver --kill || true

@@ -2,19 +2,18 @@
 // millisecond, so a peek can skip SDL (and the clock) the rest of the time.
 // It rests while the program sleeps (before a present, or in a wait for
 // input), so that those sleeps cost nothing.
-#include <time.h>
-
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include "kit/platform/desktop/monotonic_sleep.h"
 #include "kit/platform/pump_timing.h"
 
 namespace plat {
 
 namespace {
 
-constexpr long kTickNanoseconds = 1000000;
+constexpr std::int64_t kTickNanoseconds = 1000000;
 
 // Never destroyed: the thread runs until the process ends.
 struct Resting {
@@ -27,9 +26,8 @@ Resting& TheResting() {
 }
 
 void TickForever() {
-    const timespec tick{0, kTickNanoseconds};
     for (;;) {
-        clock_nanosleep(CLOCK_MONOTONIC, 0, &tick, nullptr);
+        SleepFor(kTickNanoseconds);
         timing.desktopDue.store(true, std::memory_order_relaxed);
         if (!timing.timerResting.load(std::memory_order_relaxed)) continue;
         std::unique_lock<std::mutex> lock(TheResting().mutex);

@@ -1,7 +1,6 @@
 // Frame pacing by our own timer: shown frames follow a schedule of deadlines
-// one frame period apart, slept to with the clock's own absolute sleep.
-#include <time.h>
-
+// one frame period apart, slept to by the monotonic clock.
+#include "kit/platform/desktop/monotonic_sleep.h"
 #include "kit/platform/desktop/timer_slack.h"
 #include "kit/platform/pump_timing.h"
 
@@ -9,15 +8,7 @@ namespace plat {
 
 namespace {
 
-constexpr std::int64_t kSecond = 1000000000;
-
 std::int64_t nextDeadline = 0;
-
-void SleepUntil(std::int64_t deadline) {
-    TightenTimerSlack();
-    timespec at{time_t(deadline / kSecond), long(deadline % kSecond)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != 0) {}
-}
 
 }  // namespace
 
@@ -26,6 +17,7 @@ void WaitForNextFrame(std::int64_t period) {
     if (now > nextDeadline + period) {
         nextDeadline = now;
     } else if (now < nextDeadline) {
+        TightenTimerSlack();
         SleepUntil(nextDeadline);
     }
     nextDeadline += period;
