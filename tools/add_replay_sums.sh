@@ -21,6 +21,12 @@ run_replay() {
 }
 
 LUMEN_RECORD="$work/recorded" LUMEN_REPLAY_CHECK=0 run_replay "$script" "$@"
+# A program that did not run leaves the script as it was.
+if [ ! -s "$work/recorded" ]; then
+  echo "add_replay_sums: $* recorded nothing:" >&2
+  cat "$work/stderr" >&2
+  exit 1
+fi
 awk 'NR == FNR { if ($1 == "sum") { show[n] = $2; line[n++] = $0 }; next }
      function flush(upto) { while (i < n && show[i] + 0 <= upto) print line[i++] }
      $1 == "sum" { next }

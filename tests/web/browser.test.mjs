@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { animationFrames, canvasRgb, desktopReplay, framesPass, keysOnce, launchBrowser, openGame,
-         recordedEvents, restingCanvas, root, serveSite, settle, shots }
+         recordedEvents, restingCanvas, root, serveSite, settle, shots, walkLevels, walkSolution }
   from './harness.mjs';
 import { readPngRgb } from './png.mjs';
 
@@ -15,8 +15,8 @@ import { readPngRgb } from './png.mjs';
 // then walking to the goal; the won message shows at frame 59, and Escape
 // ends the game on the ending. Frames: the start message, the level's first
 // frame, walking, and the won message. The script's sums check every frame.
-const replay = join(root, 'tests/e2e/solutions/1-walk.script');
-const replayLevels = '1\nlevels/1-walk.txt\n';
+const replay = walkSolution;
+const replayLevels = walkLevels;
 const replayFrames = [1, 2, 30, 59];
 
 // Enter at frame 1, then nothing: by frame 90 the player has landed and the
@@ -170,13 +170,18 @@ test('keys and mouse reach the program as the desktop gives them; Alt+Enter is t
   await page.close();
 });
 
-test('a browser without WebAssembly is told so', async () => {
-  const page = await browser.newPage();
-  await page.addInitScript(() => { delete window.WebAssembly; });
-  await page.goto(server.url);
-  assert.equal(await page.textContent('#status'), 'This browser cannot run the game: it lacks WebAssembly.');
-  await page.close();
-});
+for (const [lacking, takeAway] of [
+  ['WebAssembly', () => { delete window.WebAssembly; }],
+  ['WebAssembly SIMD', () => { WebAssembly.validate = () => false; }],
+]) {
+  test(`a browser without ${lacking} is told so`, async () => {
+    const page = await browser.newPage();
+    await page.addInitScript(takeAway);
+    await page.goto(server.url);
+    assert.equal(await page.textContent('#status'), `This browser cannot run the game: it lacks ${lacking}.`);
+    await page.close();
+  });
+}
 
 test('faster play shows several game frames to a browser frame', async () => {
   const { page } = await openGame(browser, server.url);

@@ -60,6 +60,14 @@ test('the gallery links every example with its picture and description', async (
   await page.close();
 });
 
+test('an example\'s page in a browser without WebAssembly SIMD says so', async () => {
+  const page = await browser.newPage();
+  await page.addInitScript(() => { WebAssembly.validate = () => false; });
+  await page.goto(`${server.url}examples/${examples[0]}.html`);
+  assert.equal(await page.textContent('#status'), 'This browser cannot run the program: it lacks WebAssembly SIMD.');
+  await page.close();
+});
+
 for (const name of examples) {
   test(`${name} shows the desktop's first picture and replays its script`, async () => {
     const scriptPath = join(root, 'examples/replays', `${name}.txt`);

@@ -12,6 +12,10 @@ export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = process.env.LUMEN_WEB_SITE ?? join(root, 'build/web/site');
 export const desktopGame = process.env.LUMEN_DESKTOP_GAME ?? join(root, 'build/test/platformer');
 export const shots = join(root, 'build/web/test-shots');
+// The first level's solution, and the level list its sums were made with:
+// that level alone.
+export const walkSolution = join(root, 'tests/e2e/solutions/1-walk.script');
+export const walkLevels = '1\nlevels/1-walk.txt\n';
 mkdirSync(shots, { recursive: true });
 
 // Starts the site's server; resolves to its address and a stop function.

@@ -17,10 +17,14 @@ const demo = join(root, 'demo');
 const level = 'levels/2-jump.txt';
 const levelText = readFileSync(join(demo, level), 'utf8');
 // The level's solution: the won message at frame 64; then Enter, which
-// starts the level again, and Escape on its start message at frame 65.
+// starts the level again, and Escape on its start message at frame 65. Its
+// sums hold while the level plays; the won message is the link's own, so
+// the sums from there on (made in the demo) are left out.
+const wonFrame = 64;
 const solution = join(mkdtempSync(join(tmpdir(), 'lumen-link-')), '2-jump.script');
 writeFileSync(solution, readFileSync(join(root, 'tests/e2e/solutions/2-jump.script'), 'utf8')
-  .replace('\n66 2 key 27 27\n', '\n65 2 key 27 27\n'));
+  .replace('\n66 2 key 27 27\n', '\n65 2 key 27 27\n').split('\n')
+  .filter((line) => !(line.startsWith('sum ') && Number(line.split(' ')[1]) >= wonFrame)).join('\n'));
 const frames = [1, 2, 30, 63, 64, 65];
 
 let server;

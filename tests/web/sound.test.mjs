@@ -7,9 +7,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { desktopReplay, launchBrowser, openGame, root, serveSite, settle, shots } from './harness.mjs';
-
-const replay = join(root, 'tests/e2e/solutions/1-walk.script');
+import { desktopReplay, launchBrowser, openGame, serveSite, settle, shots, walkLevels, walkSolution }
+  from './harness.mjs';
 
 let server;
 let browser;
@@ -37,14 +36,15 @@ test('the first key starts the audio graph, which then takes samples of the mix'
 
 test('a replay records the same sound in the browser as on the desktop', async () => {
   const desktopFile = join(mkdtempSync(join(tmpdir(), 'lumen-sound-')), 'desktop.wav');
-  desktopReplay(replay, [], [], { LUMEN_AUDIO_RECORD: desktopFile });
+  desktopReplay(walkSolution, [], [], { LUMEN_AUDIO_RECORD: desktopFile }, walkLevels);
   const desktop = readFileSync(desktopFile);
-  const script = readFileSync(replay, 'utf8');
+  const script = readFileSync(walkSolution, 'utf8');
   const { page, errors } = await openGame(browser, server.url, (FS, ENV, data) => {
     FS.writeFile('/replay.txt', data.script);
+    FS.writeFile('/demo/levels.txt', data.levels);
     ENV.LUMEN_REPLAY = '/replay.txt';
     ENV.LUMEN_AUDIO_RECORD = '/sound.wav';
-  }, { script });
+  }, { script, levels: walkLevels });
   await page.waitForFunction(() => window.lumenExitStatus !== undefined, null, { timeout: 60000 });
   const recorded = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/sound.wav'))));
   writeFileSync(join(shots, 'browser-sound.wav'), recorded);
