@@ -40,8 +40,22 @@ install_packages() {
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
-  [ ${#missing[@]} -eq 0 ] && return
-  echo "$me: installing ${missing[*]}" >&2
+  install_now "${missing[@]}"
+}
+
+# Installs the package of each command named (a package of the command's
+# name) that is not on the PATH, however the others came there.
+install_commands() {
+  local missing=() c
+  for c in "$@"; do
+    command -v "$c" >/dev/null || missing+=("$c")
+  done
+  install_now "${missing[@]}"
+}
+
+install_now() {
+  [ $# -eq 0 ] && return
+  echo "$me: installing $*" >&2
   apt_update
-  apt_get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  apt_get install -y -qq --no-install-recommends "$@" >&2
 }
