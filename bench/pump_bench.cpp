@@ -14,6 +14,7 @@
 
 #include "kit/platform/internal.h"
 #include "kit/platform/platform.h"
+#include "kit/platform/raster.h"
 #include "kit/window/registry.h"
 
 namespace {
@@ -82,7 +83,9 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Pushes a key press as the desktop would, after the given wait; notes when.
+// Pushes a key press as the desktop would (down, its character, up), after the
+// given wait; notes when. The release matters: a key still held when the next
+// run's DiscardKeys comes is silenced, and its next press never arrives.
 void PressLater(std::uint32_t windowId, std::chrono::milliseconds wait,
                 std::chrono::steady_clock::time_point& pressedAt) {
     std::this_thread::sleep_for(wait);
@@ -97,6 +100,12 @@ void PressLater(std::uint32_t windowId, std::chrono::milliseconds wait,
     event.text.type = SDL_TEXTINPUT;
     event.text.windowID = windowId;
     std::strcpy(event.text.text, "q");
+    SDL_PushEvent(&event);
+    std::memset(&event, 0, sizeof event);
+    event.key.type = SDL_KEYUP;
+    event.key.windowID = windowId;
+    event.key.state = SDL_RELEASED;
+    event.key.keysym.sym = SDLK_q;
     SDL_PushEvent(&event);
 }
 

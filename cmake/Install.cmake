@@ -41,21 +41,19 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LumenkitConfig.cmake
 # tree can be moved (and packaged) as a whole.
 file(RELATIVE_PATH LUMENKIT_PC_PREFIX /prefix/${LUMENKIT_PKGCONFIG_DIR} /prefix)
 string(REGEX REPLACE "/$" "" LUMENKIT_PC_PREFIX ${LUMENKIT_PC_PREFIX})
-# Linked without --static, a shared kit needs nothing else; a static one needs
-# the libraries behind it, which --static asks for beside a shared one. A
-# program linking the sanitized kit needs the sanitizers' run-time either way.
-set(LUMENKIT_PC_BEHIND "-llumenkit_platform -pthread")
+# A shared kit needs nothing else, to compile or to link: its public headers
+# include no library's and it links its own. A static one needs the libraries
+# behind it, for every program. A program linking the sanitized kit needs the
+# sanitizers' run-time either way.
 set(LUMENKIT_PC_LIBS "")
 if(LUMEN_SANITIZE)
   set(LUMENKIT_PC_LIBS " -fsanitize=address,undefined")
 endif()
 if(BUILD_SHARED_LIBS)
-  set(LUMENKIT_PC_PRIVATE .private)
-  set(LUMENKIT_PC_LIBS_PRIVATE ${LUMENKIT_PC_BEHIND})
+  set(LUMENKIT_PC_REQUIRES "")
 else()
-  set(LUMENKIT_PC_PRIVATE "")
-  string(APPEND LUMENKIT_PC_LIBS " ${LUMENKIT_PC_BEHIND}")
-  set(LUMENKIT_PC_LIBS_PRIVATE "")
+  set(LUMENKIT_PC_REQUIRES "Requires: sdl2 x11 freetype2 fontconfig libpng libjpeg")
+  string(APPEND LUMENKIT_PC_LIBS " -llumenkit_platform -pthread")
 endif()
 configure_file(cmake/lumenkit.pc.in ${CMAKE_CURRENT_BINARY_DIR}/lumenkit.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lumenkit.pc DESTINATION ${LUMENKIT_PKGCONFIG_DIR} COMPONENT dev)

@@ -1,23 +1,10 @@
 # Shared by the scripts that build libraries from Debian's source packages
 # (scripts/web-deps, scripts/windows-deps): fetching those sources once into
-# $src, and running build steps quietly. The caller sets $src and $me (its
-# name, for messages).
+# $src, and running build steps quietly (apt calls as in apt.sh). The caller
+# sets $src and $me (its name, for messages).
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-# Installs the Debian packages named that are missing.
-install_packages() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  echo "$me: installing ${missing[*]}" >&2
-  as_root apt-get update -qq >&2
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-}
+# shellcheck source=apt.sh
+. "$(dirname "${BASH_SOURCE[0]}")/apt.sh"
 
 has_deb_src() {
   grep -Eqs '^[[:space:]]*(deb-src[[:space:]]|Types:.*[[:space:]]deb-src([[:space:]]|$))' \
@@ -75,7 +62,7 @@ fetch_sources() {
   done
   [ ${#missing[@]} -eq 0 ] && return
   has_deb_src || add_deb_src
-  as_root apt-get update -qq >&2
+  apt_update
   for p in "${missing[@]}"; do fetch_source "$p"; done
 }
 

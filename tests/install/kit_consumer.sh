@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the kit from BUILD into a temporary prefix, builds the consumer
 # program against it (HOW: find_package; pkg-config as most programs ask,
-# the shared kit where one was built; or pkg-config --static against the
-# static kit alone) and runs it headless.
+# the shared kit where one was built, whose flags name only its headers; or
+# pkg-config --static against a static kit) and runs it headless.
 # usage: kit_consumer.sh BUILD SOURCE find_package|pkg-config|pkg-config-static
 set -euo pipefail
 build=$1 source=$2 how=$3
@@ -27,6 +27,19 @@ build_with_pkg_config() {
     "${CXX:-c++}" -std=c++17 "$consumer/main.cpp" -o "$work/consumer" $flags
 }
 
+# A shared kit's public headers include no library's: its flags name only the
+# folder of the kit's own headers.
+check_shared_cflags() {
+    local flags
+    flags=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags lumenkit)
+    read -ra flags <<<"$flags"
+    if [ ${#flags[@]} -ne 1 ] || [ "${flags[0]#-I}" = "${flags[0]}" ] ||
+       [ "$(realpath -m "${flags[0]#-I}")" != "$(realpath -m "$work/prefix/include/lumenkit")" ]; then
+        echo "pkg-config --cflags lumenkit gives more than the kit's headers: ${flags[*]}" >&2
+        exit 1
+    fi
+}
+
 consumer="$source/tests/install/consumer"
 program="$work/consumer"
 case $how in
@@ -36,11 +49,9 @@ find_package)
     cmake --build "$work/build" >/dev/null
     program="$work/build/consumer" ;;
 pkg-config)
+    [ -z "$shared" ] || check_shared_cflags
     build_with_pkg_config --cflags --libs ;;
 pkg-config-static)
-    # A kit installed without its shared library, as a static build installs it.
-    rm -f "$libdir"/liblumenkit.so*
-    shared=""
     build_with_pkg_config --cflags --libs --static ;;
 *) echo "unknown way: $how" >&2; exit 2 ;;
 esac

@@ -151,6 +151,21 @@ TEST_F(Text, FamiliesResolveToTheirInstalledFaces) {
     EXPECT_NE(InstalledFamily("serif"), InstalledFamily("sans-serif"));
 }
 
+// The tests' own font configuration (tests/fonts) holds, however many more
+// fonts the machine has: each family is the DejaVu face of the shipped table.
+TEST(TestFonts, FamiliesAreTheDejaVuFacesWhateverElseIsInstalled) {
+    const struct { const char* family; const char* face; } cases[] = {
+        {"", "DejaVu Sans"},
+        {"serif", "DejaVu Serif"},
+        {"sans-serif", "DejaVu Sans"},
+        {"monospace", "DejaVu Sans Mono"},
+        {"cursive", "DejaVu Sans"},
+        {"fantasy", "DejaVu Sans"},
+        {"Courier New", "DejaVu Sans"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(InstalledFamily(c.family), c.face) << "family \"" << c.family << '"';
+}
+
 TEST_F(Text, DefaultFamilyIsTheDesktopDefault) {
     UseFont(24, 0);
     int byDefault = Width("Hamburgefonstiv");

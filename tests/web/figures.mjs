@@ -1,6 +1,7 @@
-// The web build's figures: the site's size (gzipped, as a host would send
-// it), the time from page load to the first message, and the frames shown
-// per second over 10 s of play beside the browser's own animation frames.
+// The web build's figures: the size of the game's page and of the examples'
+// pages (gzipped, as a host would send them), the time from page load to the
+// first message, and the frames shown per second over 10 s of play beside the
+// browser's own animation frames.
 // Run by scripts/web-figures; prints a table, asserts nothing.
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -8,16 +9,43 @@ import { gzipSync } from 'node:zlib';
 
 import { launchBrowser, openGame, serveSite, site } from './harness.mjs';
 
-function siteSize() {
-  let raw = 0, gzipped = 0;
-  for (const name of readdirSync(site).sort()) {
-    const bytes = readFileSync(join(site, name));
-    const packed = gzipSync(bytes, { level: 9 }).length;
-    console.log(`  ${name.padEnd(20)} ${String(bytes.length).padStart(9)} B, gzipped ${String(packed).padStart(9)} B`);
-    raw += bytes.length;
-    gzipped += packed;
+function packed(path) {
+  const bytes = readFileSync(path);
+  return { raw: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length };
+}
+
+function mib(bytes) {
+  return `${(bytes / 1048576).toFixed(2)} MiB`;
+}
+
+// The files of a folder and of its subfolders, raw and gzipped.
+function folderSize(folder) {
+  const total = { raw: 0, gzipped: 0 };
+  for (const entry of readdirSync(folder, { withFileTypes: true })) {
+    const size = entry.isDirectory() ? folderSize(join(folder, entry.name)) : packed(join(folder, entry.name));
+    total.raw += size.raw;
+    total.gzipped += size.gzipped;
   }
-  console.log(`site: ${raw} B, gzipped ${gzipped} B (${(gzipped / 1048576).toFixed(2)} MiB)`);
+  return total;
+}
+
+// The game's page file by file (the site's top folder), then the examples'
+// pages in its subfolders.
+function siteSize() {
+  const page = { raw: 0, gzipped: 0 };
+  for (const entry of readdirSync(site, { withFileTypes: true }).sort((a, b) => a.name.localeCompare(b.name))) {
+    if (entry.isDirectory()) continue;
+    const size = packed(join(site, entry.name));
+    console.log(`  ${entry.name.padEnd(20)} ${String(size.raw).padStart(9)} B, gzipped ${String(size.gzipped).padStart(9)} B`);
+    page.raw += size.raw;
+    page.gzipped += size.gzipped;
+  }
+  console.log(`the game's page: ${page.raw} B (${mib(page.raw)}), gzipped ${page.gzipped} B (${mib(page.gzipped)})`);
+  for (const entry of readdirSync(site, { withFileTypes: true })) {
+    if (!entry.isDirectory()) continue;
+    const size = folderSize(join(site, entry.name));
+    console.log(`${entry.name}/: ${size.raw} B (${mib(size.raw)}), gzipped ${size.gzipped} B (${mib(size.gzipped)})`);
+  }
 }
 
 async function firstMessage(browser, url, loads) {

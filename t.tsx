@@ -1,1 +1,0 @@
-<tileset><tile id="0"><image source="a.png"/></tile></tileset>
