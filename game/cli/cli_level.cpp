@@ -2,8 +2,8 @@
 #include <iostream>
 #include <thread>
 
-#include "game/play/black_edge.h"
 #include "game/cli/cli_commands.h"
+#include "game/play/game_window.h"
 #include "game/play/level.h"
 #include "game/play/level_run.h"
 #include "game/levels/level_check.h"
@@ -61,12 +61,9 @@ bool PlayOnce(window& win, const std::string& levelFile, LevelWatch& watch) {
 
 }  // namespace
 
-// The game's window, scaled by whole numbers; destroying it at the end ends
-// the program with status 0.
+// Destroying the game's window at the end ends the program with status 0.
 int PlayOneLevel(const std::string& levelFile) {
-    window::SetScaling(true);
-    window win(640, 480, window::DEFAULT_POSITION, 0);
-    StartBufferingOnBlack(win);
+    GameWindow win(640, 480);
     LevelWatch watch(levelFile);
     return EndOnMemoryFailure([&] {
         while (PlayOnce(win, levelFile, watch)) {
