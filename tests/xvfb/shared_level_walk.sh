@@ -83,8 +83,9 @@ list="$(walk)"
 level="$(walk --level level.txt)"
 linked="$(walk --play-link "$link")"
 echo "shared_level_walk: a second of Right walked to column $list in the list, $level with --level, $linked with --play-link"
-# The desktop's repeat (660 ms, then 25 a second on Xvfb) would reach column 10 at most.
-[ "$list" -ge 14 ] || fail "the list walked only to column $list"
+# The desktop's repeat (after 660 ms, 25 a second on Xvfb) reaches column 6;
+# the kit's, about 28 steps of half a tile, column 15.
+[ "$list" -ge 10 ] || fail "the list walked only to column $list"
 for walked in "$level" "$linked"; do
   [ $((walked - list)) -le 3 ] && [ $((list - walked)) -le 3 ] || fail "walked to $walked, the list to $list"
 done
