@@ -36,14 +36,13 @@ bool AwaitChange(window& win, LevelWatch& watch) {
     return true;
 }
 
-// The error's place on a message screen (the whole line is too long for its
-// letters) and the whole line in the caption; after a key, waits for the
-// files to change.
+// The whole error on the screen, wrapped to its width, and in the caption;
+// the screen stays until the files change or Escape is pressed.
 bool ShowError(window& win, const std::string& error, LevelWatch& watch) {
     win.SetCaption(error);
     win.SetBuffering(true);
     win.SetClickToClose(false);
-    ShowMessage(win, error.substr(0, error.find(": error: ")) + ": error");
+    ShowWrappedMessage(win, error, {"the level plays as soon as its file is mended   quit: Esc"});
     return AwaitChange(win, watch);
 }
 
