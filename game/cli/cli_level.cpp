@@ -2,8 +2,8 @@
 #include <iostream>
 #include <thread>
 
-#include "game/play/black_edge.h"
 #include "game/cli/cli_commands.h"
+#include "game/play/game_window.h"
 #include "game/play/level.h"
 #include "game/play/level_run.h"
 #include "game/levels/level_check.h"
@@ -36,14 +36,13 @@ bool AwaitChange(window& win, LevelWatch& watch) {
     return true;
 }
 
-// The error's place on a message screen (the whole line is too long for its
-// letters) and the whole line in the caption; after a key, waits for the
-// files to change.
+// The whole error on the screen, wrapped to its width, and in the caption;
+// the screen stays until the files change or Escape is pressed.
 bool ShowError(window& win, const std::string& error, LevelWatch& watch) {
     win.SetCaption(error);
     win.SetBuffering(true);
     win.SetClickToClose(false);
-    ShowMessage(win, error.substr(0, error.find(": error: ")) + ": error");
+    ShowWrappedMessage(win, error, {"the level plays as soon as its file is mended   quit: Esc"});
     return AwaitChange(win, watch);
 }
 
@@ -61,12 +60,9 @@ bool PlayOnce(window& win, const std::string& levelFile, LevelWatch& watch) {
 
 }  // namespace
 
-// The game's window, scaled by whole numbers; destroying it at the end ends
-// the program with status 0.
+// Destroying the game's window at the end ends the program with status 0.
 int PlayOneLevel(const std::string& levelFile) {
-    window::SetScaling(true);
-    window win(640, 480, window::DEFAULT_POSITION, 0);
-    StartBufferingOnBlack(win);
+    GameWindow win(640, 480);
     LevelWatch watch(levelFile);
     return EndOnMemoryFailure([&] {
         while (PlayOnce(win, levelFile, watch)) {

@@ -12,7 +12,7 @@
 #include "game/editor/page_hooks.h"
 #include "game/editor/test_play.h"
 #include "game/editor/verdict_runner.h"
-#include "game/play/black_edge.h"
+#include "game/play/game_window.h"
 
 namespace editor {
 
@@ -86,7 +86,6 @@ void Editor::Run() {
 // The window as the editor wants it, again after a test play.
 void Editor::Prepare() {
     win.SetCaption("Level editor - " + session.Path());
-    win.SetKeyRepeat(true);
     win.SetClickToClose(false);
     win.SetCloseAsEscape(true);
     win.SetPointerEvents(true);
@@ -155,9 +154,7 @@ int RunEditor(const std::string& path) {
         std::fprintf(stderr, "platformer: cannot edit \"%s\": %s\n", path.c_str(), why.c_str());
         return 1;
     }
-    window::SetScaling(true);
-    window win(editor::kScreenWidth, editor::kScreenHeight, window::DEFAULT_POSITION, 0);
-    StartBufferingOnBlack(win);
+    GameWindow win(editor::kScreenWidth, editor::kScreenHeight);
     editor::Editor(win, path, std::move(level)).Run();
     return 0;
 }

@@ -21,13 +21,14 @@ void Level::LoadBackground(const std::string& fileName) {
     background = std::move(fresh);
 }
 
-// Background, every cell of the grid, the player at the centre, then the
-// buffer is shown.
+// Background, every cell of the grid, the player at the centre, the mute
+// mark while it lasts, then the buffer is shown.
 void Level::DrawFrame() {
     DrawBackground();
     DrawTiles();
     win.DrawImage(player.get(), win.ClientWidth() / 2 - tileWidth / 2, win.ClientHeight() / 2 - tileHeight / 2,
                   -1, -1);
+    muteMark.DrawOver(win);
     win.UpdateBuffer();
 }
 

@@ -7,7 +7,6 @@
 #include <system_error>
 #include <utility>
 
-#include "game/play/black_edge.h"
 #include "game/play/game_sounds.h"
 #include "game/play/key_aliases.h"
 #include "game/play/message_screen.h"
@@ -27,26 +26,15 @@ void FollowSpeed(window& win) {
     win.SetFrameScale(std::pow(1.25, delayCount / 1000.0));
 }
 
-// The game's window scales by whole numbers: asked for before the window
-// opens, so that it opens at its scaled size. The desktop places it.
-int ScaledWindowX() {
-    window::SetScaling(true);
-    return window::DEFAULT_POSITION;
-}
-
 }  // namespace
 
 LevelEntry::LevelEntry(std::string file, std::string picture, std::string windowCaption)
     : levelFile(std::move(file)), playerPicture(std::move(picture)), caption(std::move(windowCaption)) {}
 
-// The window is scaled and leaves its placement to the desktop; each level sets the rest.
+// Each level sets what the game's window leaves.
 Game::Game(std::string background, int width, int height)
-    : backgroundFile(std::move(background)), levelIndex(0), reachedLevel(0),
-      gameWindow(width, height, ScaledWindowX(), 0), quit(false) {
-    gameWindow.SetKeyRepeat(true);
-    StartBufferingOnBlack(gameWindow);
-    LoadGameSounds();
-}
+    : backgroundFile(std::move(background)), levelIndex(0), reachedLevel(0), gameWindow(width, height),
+      quit(false) {}
 
 Game::~Game() { currentLevel.reset(); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/play/game_window.h"
 #include "game/play/level.h"
 #include "kit/window.h"
 
@@ -59,6 +60,6 @@ private:
     std::string listPath;  // the loaded list's absolute path: its key in the progress file
     int reachedLevel;      // the highest level number reached in the list, 0 for none
     std::unique_ptr<Level> currentLevel;
-    window gameWindow;
+    GameWindow gameWindow;
     bool quit;
 };

@@ -37,7 +37,8 @@ void PlayGameSound(GameSound which) {
     if (sounds) sounds[int(which)].Play();
 }
 
-void ToggleMute() {
+bool ToggleMute() {
     muted = !muted;
     SetMute(muted);
+    return muted;
 }

@@ -11,4 +11,5 @@ inline constexpr char kMuteKey = 'm';
 // Reads the sounds that are there, once; later calls do nothing.
 void LoadGameSounds();
 void PlayGameSound(GameSound which);
-void ToggleMute();
+// Mutes or unmutes; true when muted now.
+bool ToggleMute();

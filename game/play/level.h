@@ -9,6 +9,7 @@
 
 #include "game/play/key_aliases.h"
 #include "game/play/level_pictures.h"
+#include "game/play/mute_mark.h"
 #include "game/levels/level_rules.h"
 #include "game/levels/level_source.h"
 #include "game/levels/picture_kind.h"
@@ -152,4 +153,5 @@ private:
     LevelState state;
     std::shared_ptr<image> background;
     std::int16_t jump;  // the jump counter of level_rules.h: -1 falling, 0 standing, 1 to 7 rising
+    MuteMark muteMark;
 };

@@ -5,6 +5,7 @@
 
 #include "game/play/game_sounds.h"
 #include "game/play/key_aliases.h"
+#include "game/play/text_wrap.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ constexpr int kNoteFontSize = 14;
 constexpr int kNoteGap = 24;          // from the message's cell down to the first note
 constexpr int kNoteLineHeight = 20;   // from one note's top to the next one's
 constexpr int kPauseBandMargin = 16;  // black above the message and below the note on a pause
+constexpr int kWrapMargin = 16;       // left and right of a wrapped message's lines
+// A wrapped message's letters, from the message's own down to the notes':
+// the largest whose lines and notes fit the window's height.
+constexpr int kWrappedFontSizes[] = {kMessageFontSize, 36, 28, 22, 18, kNoteFontSize};
 const char* const kKeysLine =
     "walk: j l or arrows   jump: space   step down: k   slower/faster: - =   pause: p   mute: m   quit: Esc";
 
@@ -45,16 +50,23 @@ int NoteTop(window& win, std::size_t count) {
     return messageBottom + kNoteGap + static_cast<int>(count) * kNoteLineHeight;
 }
 
-void DrawNotes(window& win, const std::vector<std::string>& notes) {
+// The notes one under the other, the first with its top at `top`.
+void DrawNotes(window& win, const std::vector<std::string>& notes, int top) {
     win.SetFont(kNoteFontSize, STYLE_PLAIN, FAMILY_SANS, nullptr);
     win.SetPen(GRAY, 1);
-    for (std::size_t line = 0; line < notes.size(); ++line) DrawCentred(win, notes[line], NoteTop(win, line));
+    for (std::size_t line = 0; line < notes.size(); ++line)
+        DrawCentred(win, notes[line], top + static_cast<int>(line) * kNoteLineHeight);
+}
+
+// From a message's bottom to the last note's: none without notes.
+int NotesHeight(std::size_t count) {
+    return count ? kNoteGap + static_cast<int>(count) * kNoteLineHeight : 0;
 }
 
 // The notes are drawn first, so every screen leaves the state the message leaves.
 void DrawScreen(window& win, const std::string& text, const std::vector<std::string>& notes) {
     FillBlack(win, 0, win.ClientHeight());
-    DrawNotes(win, notes);
+    DrawNotes(win, notes, NoteTop(win, 0));
     DrawMessage(win, text);
 }
 
@@ -87,7 +99,45 @@ void AwaitPauseKey(window& win) {
     }
 }
 
+// The message's lines at the font size, wrapped to the window's width less the margins.
+std::vector<std::string> WrapMessage(window& win, const std::string& text, int size) {
+    win.SetFont(size, STYLE_PLAIN, FAMILY_SERIF, nullptr);
+    return WrapText(text, win.ClientWidth() - 2 * kWrapMargin, [&win](const std::string& line) {
+        int width = 0;
+        int height = 0;
+        win.GetStringSize(width, height, line);
+        return width;
+    });
+}
+
+// The lines at the largest size whose block, the gap and the notes fit the
+// window's height (the smallest size when none does); `size` is set to it.
+std::vector<std::string> FitMessage(window& win, const std::string& text, std::size_t noteCount, int& size) {
+    std::vector<std::string> lines;
+    for (const int candidate : kWrappedFontSizes) {
+        size = candidate;
+        lines = WrapMessage(win, text, size);
+        if (static_cast<int>(lines.size()) * size + NotesHeight(noteCount) <= win.ClientHeight()) break;
+    }
+    return lines;
+}
+
 }  // namespace
+
+// The lines are centred as one block, the notes below it as below a message.
+void ShowWrappedMessage(window& win, const std::string& text, const std::vector<std::string>& notes) {
+    FillBlack(win, 0, win.ClientHeight());
+    int size = kMessageFontSize;
+    const std::vector<std::string> lines = FitMessage(win, text, notes.size(), size);
+    const int blockHeight = static_cast<int>(lines.size()) * size;
+    const int top = (win.ClientHeight() - blockHeight - NotesHeight(notes.size())) / 2;
+    DrawNotes(win, notes, top + blockHeight + kNoteGap);
+    win.SetFont(size, STYLE_PLAIN, FAMILY_SERIF, nullptr);
+    win.SetPen(GREEN, 1);
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        DrawCentred(win, lines[line], top + static_cast<int>(line) * size);
+    ShowAfreshKeys(win);
+}
 
 char ShowMessage(window& win, const std::string& text, const std::vector<std::string>& notes, EscapeKey escape) {
     DrawScreen(win, text, notes);
@@ -104,7 +154,7 @@ char ShowStartMessage(window& win, const std::string& offer, EscapeKey escape) {
 void ShowPause(window& win) {
     const std::vector<std::string> notes{"press p or Start to go on   quit: Esc"};
     FillBlack(win, MessageTop(win) - kPauseBandMargin, NoteTop(win, notes.size()) + kPauseBandMargin);
-    DrawNotes(win, notes);
+    DrawNotes(win, notes, NoteTop(win, 0));
     DrawMessage(win, "Paused");
     ShowAfreshKeys(win);
     AwaitPauseKey(win);

@@ -23,6 +23,11 @@ char ShowMessage(window& win, const std::string& text, const std::vector<std::st
 // keys below, and the offer (when there is one) on a line of its own under
 // that. Returns the character of the key that dismissed it.
 char ShowStartMessage(window& win, const std::string& offer = "", EscapeKey escape = EscapeKey::Ends);
+// Paints the drawing area black and writes text as ShowMessage does, but
+// all of it: broken into lines that fit the window's width, in smaller
+// letters when the lines would not fit its height, the notes below; shows
+// it and returns at once, keys held now counting only once released.
+void ShowWrappedMessage(window& win, const std::string& text, const std::vector<std::string>& notes = {});
 // Writes "Paused" on a black band over the frame in the buffer, shows it and
 // waits for the pause key again (other keys do nothing); Escape ends the
 // program with status 0.

@@ -46,14 +46,14 @@ void Level::ReadInput(GridOffsets& previous) {
 }
 
 // Every key code that lastKey matches acts: the moves and the jump by the
-// rules, then quitting, the speed keys and muting.
+// rules, then quitting, the speed keys and muting, which the mark shows.
 void Level::ApplyKey() {
     rules::Player body = Body();
     rules::TakeKey(body, lastKey, Settings());
     if (jump == rules::kStanding && body.jump > rules::kStanding) PlayGameSound(GameSound::Jump);
     TakeBody(body);
     if (lastKey == quitKey) state = QUIT;
-    if (lastKey == kMuteKey) ToggleMute();
+    if (lastKey == kMuteKey) muteMark.Show(ToggleMute());
     if (lastKey == fasterKey) AdjustDelay(-kDelayStep);
     if (lastKey == slowerKey) AdjustDelay(kDelayStep);
 }

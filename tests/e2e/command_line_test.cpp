@@ -115,10 +115,32 @@ TEST_F(CommandLine, LevelEndsWithEscapeInPlay) {
     EXPECT_EQ(result.exitStatus, 0);
 }
 
-// A level file with errors is not played: its findings are printed as
-// --check prints them and the first error's place is shown on a message
-// screen, where Escape ends the run.
-TEST_F(CommandLine, LevelShowsTheFirstErrorInsteadOfPlaying) {
+const std::string kMendNote = "the level plays as soon as its file is mended   quit: Esc";
+
+// A screen of the whole of a long finding: black, more than one line of
+// green well inside the window (a letter may reach a pixel or two past its
+// measured width into the margin), and the grey note below them.
+bool ShowsWrappedFinding(const Snapshot& shot) {
+    if (shot.Width() != 640 || shot.Height() != 480) return false;
+    Box green;
+    Box grey;
+    for (int y = 0; y < 479; ++y) {
+        for (int x = 0; x < 639; ++x) {
+            const Colour c = shot.At(x, y);
+            if (c.red == 0 && c.green == 0 && c.blue == 0) continue;
+            const bool isGrey = c.red == c.green && c.green == c.blue;
+            if (!isGrey && (c.red != 0 || c.blue != 0)) return false;
+            Box& box = isGrey ? grey : green;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+        }
+    }
+    return green.left >= 8 && green.right < 632 && green.top > 0 && green.Height() > 48 && grey.top > green.bottom;
+}
+
+// A level file with errors is not played: its findings are printed once,
+// as --check prints them, and the first error is shown whole on the
+// screen, wrapped to its width, where Escape ends the run.
+TEST_F(CommandLine, LevelShowsTheWholeFirstErrorInsteadOfPlaying) {
     Pictures();
     std::string text = StandingLevel("sky.png");
     File("level.txt", text.replace(text.find("0 0 0\n"), 6, "0 0\n"));
@@ -126,16 +148,32 @@ TEST_F(CommandLine, LevelShowsTheFirstErrorInsteadOfPlaying) {
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.out, "level.txt:2:1: error: row 0 has 2 numbers, the grid is 3 wide\n");
     EXPECT_EQ(result.err, "1 level checked: 1 error, no warnings\n");
-    EXPECT_TRUE(ShowsMessage(Shot(1), "level.txt:2:1: error"));
+    EXPECT_TRUE(ShowsPicture(
+        Shot(1), ReferenceLines({"level.txt:2:1: error: row 0", "has 2 numbers, the grid is 3", "wide"}, 48,
+                                {kMendNote})));
 }
 
-// After a key on the error, the files are watched: once the file is mended,
-// the level starts (the start message is show 2). The script's last key is
-// never reached, so the run goes on until it is stopped.
+// A finding too long for the window's height at the message's size, its
+// path wider than a line, is still shown whole, in smaller letters.
+TEST_F(CommandLine, LevelShowsALongFindingWhole) {
+    Pictures();
+    const std::string folderName = std::string(120, 'f') + "/" + std::string(120, 'g');
+    fs::create_directories(folder / folderName);
+    std::string text = StandingLevel("sky.png");
+    File(folderName + "/level.txt", text.replace(text.find("0 0 0\n"), 6, "0 0\n"));
+    const RunResult result = Run("1 2 key 27 27\n", {1}, {"--level", folderName + "/level.txt"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, folderName + "/level.txt:2:1: error: row 0 has 2 numbers, the grid is 3 wide\n");
+    EXPECT_TRUE(ShowsWrappedFinding(Shot(1)));
+}
+
+// The files are watched from the start: once the file is mended, the level
+// starts without a key (the start message is show 2). The script's only key
+// is never reached, so the run goes on until it is stopped.
 TEST_F(CommandLine, LevelStartsOnceTheBrokenFileIsMended) {
     Pictures();
     ASSERT_EQ(mkfifo((folder / "level.txt").c_str(), 0600), 0);
-    const pid_t game = Start("1 2 key 13 13\n1000000 1 key 88 120\n", {1, 2}, {"--level", "level.txt"});
+    const pid_t game = Start("1000000 1 key 88 120\n", {1, 2}, {"--level", "level.txt"});
     ASSERT_TRUE(AppearsSoon(folder / "shots" / "frame-1.png"));
     fs::remove(folder / "level.txt");
     File("level.txt", StandingLevel("sky.png"));
@@ -144,7 +182,7 @@ TEST_F(CommandLine, LevelStartsOnceTheBrokenFileIsMended) {
     Finish(game);
     EXPECT_EQ(ReadText(folder / "stdout.txt"),
               "level.txt:1:1: error: the level file cannot be opened: it is not a regular file\n");
-    EXPECT_TRUE(ShowsMessage(Shot(1), "level.txt:1:1: error"));
+    EXPECT_TRUE(ShowsWrappedFinding(Shot(1)));
 }
 
 // The file changes while the level is played: the level is built again from

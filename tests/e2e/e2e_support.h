@@ -144,17 +144,50 @@ inline Picture ReferenceMessage(const std::string& text, const std::vector<std::
     return ScreenOf(*reference);
 }
 
-// True when the snapshot shows exactly the message screen of text with its
-// grey notes (but for the last column and row, which the buffer never reaches).
-inline bool ShowsMessage(const Snapshot& shot, const std::string& text, const std::vector<std::string>& notes = {}) {
+// A screen of text too long for one line, drawn with the kit: the lines in
+// green in the message face at the size, each centred across, the lines as
+// one block and the grey notes below it centred down the drawing area.
+inline Picture ReferenceLines(const std::vector<std::string>& lines, int size,
+                              const std::vector<std::string>& notes) {
+    window& reference = ReferenceWindow();
+    reference.SetPen(BLACK, 1);
+    reference.SetBrush(BLACK);
+    reference.DrawRectangle(0, 0, 640, 480, FILLED, 0, 0);
+    const int block = int(lines.size()) * size;
+    const int top = (480 - block - (notes.empty() ? 0 : 24 + 20 * int(notes.size()))) / 2;
+    int width = 0;
+    int height = 0;
+    reference.SetFont(14, STYLE_PLAIN, FAMILY_SANS, nullptr);
+    reference.SetPen(GRAY, 1);
+    for (std::size_t line = 0; line < notes.size(); ++line) {
+        reference.GetStringSize(width, height, notes[line]);
+        reference.DrawString((640 - width) / 2, top + block + 24 + 20 * int(line), notes[line]);
+    }
+    reference.SetFont(size, STYLE_PLAIN, FAMILY_SERIF, nullptr);
+    reference.SetPen(GREEN, 1);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        reference.GetStringSize(width, height, lines[line]);
+        reference.DrawString((640 - width) / 2, top + size * int(line), lines[line]);
+    }
+    return ScreenOf(reference);
+}
+
+// True when the snapshot is exactly the picture (but for the last column and
+// row, which the buffer never reaches).
+inline bool ShowsPicture(const Snapshot& shot, const Picture& expected) {
     if (shot.Width() != 640 || shot.Height() != 480) return false;
-    const Picture expected = ReferenceMessage(text, notes);
     for (int y = 0; y < 479; ++y) {
         for (int x = 0; x < 639; ++x) {
             if (Packed(shot.At(x, y)) != expected.At(x, y)) return false;
         }
     }
     return true;
+}
+
+// True when the snapshot shows exactly the message screen of text with its
+// grey notes (but for the last column and row, which the buffer never reaches).
+inline bool ShowsMessage(const Snapshot& shot, const std::string& text, const std::vector<std::string>& notes = {}) {
+    return ShowsPicture(shot, ReferenceMessage(text, notes));
 }
 
 // True when the snapshot shows the start message: "Press any key to begin"

@@ -10,8 +10,8 @@ import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
 
-import { animationFrames, desktopGame, desktopReplay, launchBrowser, openGame, root, serveSite, shots }
-  from './harness.mjs';
+import { animationFrames, desktopGame, desktopReplay, framesPass, launchBrowser, openGame, recordedEvents, root,
+  serveSite, settle, shots } from './harness.mjs';
 
 const demo = join(root, 'demo');
 const level = 'levels/2-jump.txt';
@@ -77,6 +77,22 @@ test('a link from the desktop\'s --link plays with the desktop\'s pixels', async
     writeFileSync(join(shots, `link-browser-${name}`), browserShot);
     assert.ok(browserShot.equals(desktopShot), `${name} is byte-identical`);
   }
+  await page.close();
+});
+
+// The browser sends one key-down for a held key: the walk goes on only by
+// the kit's own repeat, as in the list's game.
+test('a held key walks on in a link\'s level', async () => {
+  const { page } = await openGame(browser, server.url + fragment, (FS, ENV) => { ENV.LUMEN_RECORD = '/input.txt'; });
+  await settle(page);
+  await page.keyboard.press('Enter');
+  await framesPass(page, 3);
+  await page.keyboard.down('ArrowRight');
+  await framesPass(page, 60);
+  await page.keyboard.up('ArrowRight');
+  await settle(page);
+  const rights = (await recordedEvents(page)).filter((e) => e === 'down 39 -1');
+  assert.ok(rights.length > 10, `a second of right gave ${rights.length} steps`);
   await page.close();
 });
 
