@@ -1,11 +1,13 @@
 // The page's Play, Edit and Share: what the page starts (the demo, the level
 // of a link in its address, or the editor), the buttons that switch between
 // them, and the level's link put in the address and copied. The program
-// itself decodes and checks every link; the page only hands it over.
+// itself decodes and checks every link; the page only hands it over, and
+// makes no link of an edited level the editor finds an error in.
 (function () {
   'use strict';
   var linkPrefix = '#level=';
   var linkedFile = '/links/level.txt';
+  var mendedFile = '/links/level-to-mend.txt';
   var editFolder = '/edit';
   var stashKey = 'lumenLevelToEdit';
   // The most level text a link holds: the program refuses more, so the
@@ -19,13 +21,16 @@
   var openedFileLimit = 2 * 1024 * 1024;
   var editorKeys = 'move: arrows \u00a0 paint: Space or left button \u00a0 erase: Delete or right button ' +
     '\u00a0 tile: [ ] 0-9 \u00a0 fill: Shift+drag \u00a0 undo / redo: Ctrl+Z Ctrl+Y \u00a0 save: Ctrl+S ' +
-    '\u00a0 test-play: P \u00a0 route: R \u00a0 quit: Esc';
+    '\u00a0 test-play: P \u00a0 route: R \u00a0 grow / shrink: Ctrl+arrow, Ctrl+Shift+arrow or drag the right or ' +
+    'bottom edge \u00a0 quit: Esc';
 
   var hash = location.hash;
   var page = window.lumenLevelPage = {
     editing: hash === '#edit',
     link: hash.indexOf(linkPrefix) === 0 ? hash.slice(linkPrefix.length) : null,
     levelText: null,  // the level on the page, once it is known
+    verdict: null,    // the editor's on the level, once it is known: { text, error }
+    shareWaits: false,  // Share was pressed before the verdict came
     arguments: null,  // what the program was started with
     startArguments: startArguments,
     connect: connect,
@@ -68,21 +73,33 @@
 
   function knowLevel(text) {
     page.levelText = text;
+    page.verdict = null;
     element('share').disabled = false;
   }
 
-  function refuse(why) {
+  // The editor's verdict on the level it last handed over.
+  function knowVerdict(text, error) {
+    page.verdict = { text: text, error: error };
+    if (!page.shareWaits) return;
+    page.shareWaits = false;
+    share();
+  }
+
+  function refuse(why, mendable) {
     document.body.classList.add('refused');
-    say('This level link cannot be opened: ' + why);
+    say('This level link cannot be opened: ' + why + (mendable ? '. Edit opens its level to mend it.' : ''));
   }
 
   // The program writes the link's level to a file, or says why it will not.
   function openLink() {
     FS.mkdir('/links');
-    var why = Module.ccall('lumen_open_level_link', 'string', ['string', 'string'],
-                           [page.link.slice(0, handedLimit), linkedFile]);
+    var why = Module.ccall('lumen_open_level_link', 'string', ['string', 'string', 'string'],
+                           [page.link.slice(0, handedLimit), linkedFile, mendedFile]);
     if (why) {
-      refuse(why);
+      // Edit hands a level the checker refused to the editor.
+      var mendable = FS.analyzePath(mendedFile).exists;
+      if (mendable) page.levelText = FS.readFile(mendedFile, { encoding: 'utf8' });
+      refuse(why, mendable);
       return null;
     }
     knowLevel(FS.readFile(linkedFile, { encoding: 'utf8' }));
@@ -147,8 +164,19 @@
     });
   }
 
+  // An edited level's link waits for the editor's verdict, and is refused
+  // with its words while the level has an error.
   function share() {
     if (page.levelText === null) return;
+    if (page.editing && page.verdict === null) {
+      page.shareWaits = true;
+      say('The level is being checked; its link follows.');
+      return;
+    }
+    if (page.editing && page.verdict.error) {
+      say('This level cannot be shared until it is mended: ' + page.verdict.text);
+      return;
+    }
     levelFragment().then(function (fragment) {
       if (fragment === null) return;
       history.replaceState(null, '', fragment);
@@ -162,7 +190,8 @@
     else levelFragment().then(function (fragment) { if (fragment !== null) go(fragment); });
   }
 
-  // Edit: the link's level when one is played, else a new level.
+  // Edit: the link's level when one is played or refused for what the
+  // checker found, else a new level.
   function edit() {
     if (page.link !== null && page.levelText !== null && !stash('shared-level.txt', page.levelText)) return;
     go('#edit');
@@ -196,6 +225,7 @@
   // Takes the program's hooks and the page's buttons.
   function connect(Module) {
     Module.onLevelChanged = knowLevel;
+    Module.onVerdict = knowVerdict;
     Module.onDownload = download;
     var canvas = element('game');
     var button = function (id, action) {

@@ -35,7 +35,7 @@ bool OpenLevel(const std::string& path, rules::LevelSource& level, std::string& 
     }
     std::vector<rules::Finding> findings;
     level = rules::ReadLevelFile(path, &findings);
-    if (level.opened && level.gridHeld && level.columns > 0 && level.rows > 0 && !level.tiles.empty()) return true;
+    if (level.opened && level.Editable()) return true;
     if (!level.opened) why = "it cannot be opened as a regular file";
     else why = findings.empty() ? "it holds no grid and tile set to edit" : findings.front().text;
     return false;
@@ -57,6 +57,8 @@ private:
     void Play(std::optional<Cell> from);
     void FollowChanges();
     void Prepare();
+    void ShowTitle();
+    void TakeVerdict();
 
     window& win;
     EditorSession session;
@@ -66,6 +68,7 @@ private:
     std::uint64_t seenRevision = std::uint64_t(-1);  // none yet: the level as opened counts as a change
     int seenColumns = 0;
     int seenRows = 0;
+    std::string shownTitle;
 };
 
 void Editor::Run() {
@@ -78,17 +81,36 @@ void Editor::Run() {
         TakePointer();
         FollowChanges();
         verdicts.Work(kVerdictMilliseconds);
-        if (std::optional<Verdict> verdict = verdicts.TakeFinished()) session.TakeVerdict(std::move(*verdict));
+        TakeVerdict();
+        ShowTitle();
         screen.Draw(session, mouse.FillFrom());
     }
 }
 
 // The window as the editor wants it, again after a test play.
 void Editor::Prepare() {
-    win.SetCaption("Level editor - " + session.Path());
+    shownTitle.clear();
+    ShowTitle();
+    // The desktop's repeat, with its long first delay: a slow tap acts once.
+    win.SetKeyRepeat(false);
     win.SetClickToClose(false);
     win.SetCloseAsEscape(true);
     win.SetPointerEvents(true);
+}
+
+// A verdict on the level as it is now is told to the page too.
+void Editor::TakeVerdict() {
+    std::optional<Verdict> verdict = verdicts.TakeFinished();
+    if (!verdict) return;
+    session.TakeVerdict(std::move(*verdict));
+    if (session.VerdictCurrent()) TellVerdict(session.LatestVerdict());
+}
+
+void Editor::ShowTitle() {
+    const std::string title = session.Title();
+    if (title == shownTitle) return;
+    win.SetCaption(title);
+    shownTitle = title;
 }
 
 // Every key waiting; false when the editor is to quit.

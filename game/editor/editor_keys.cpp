@@ -20,11 +20,12 @@ constexpr Arrow kArrows[] = {
     {2, Command::CursorDown, Side::Bottom},
 };
 
-// Alone the cursor moves; with Alt the grid grows on that side, with Alt and Shift it shrinks.
+// Alone the cursor moves; with Ctrl (or Alt) the grid grows on that side,
+// with Shift as well it shrinks. Ctrl is there as desktops take Alt+Shift+arrow.
 KeyCommand ArrowCommand(char code, int modifiers) {
     for (const Arrow& arrow : kArrows) {
         if (arrow.code != code) continue;
-        if (!(modifiers & MODIFIER_ALT)) return {arrow.move, 0};
+        if (!(modifiers & (MODIFIER_CTRL | MODIFIER_ALT))) return {arrow.move, 0};
         return {(modifiers & MODIFIER_SHIFT) ? Command::Shrink : Command::Grow, int(arrow.side)};
     }
     return {};

@@ -30,9 +30,16 @@ void EditorMouse::Press(const PointerEvent& event, EditorSession& session, const
         if (event.button == BUTTON_LEFT) session.Select(*tile);
         return;
     }
+    if (strokeAt || fillFrom || edge) return;
+    const bool left = event.button == BUTTON_LEFT, shift = (event.modifiers & MODIFIER_SHIFT) != 0;
+    if (left && !shift) edge = screen.EdgeAt(session, event.x, event.y);
+    if (edge) {
+        session.BeginEdgeDrag();
+        return;
+    }
     const std::optional<Cell> cell = screen.CellAt(session, event.x, event.y);
-    if (!cell || strokeAt || fillFrom) return;
-    if (event.button == BUTTON_LEFT && (event.modifiers & MODIFIER_SHIFT)) {
+    if (!cell) return;
+    if (left && shift) {
         fillFrom = *cell;
         session.PointAt(*cell);
         return;
@@ -45,6 +52,10 @@ void EditorMouse::Release(const PointerEvent& event, EditorSession& session, con
     if (event.button == BUTTON_MIDDLE) {
         dragging = false;
         return;
+    }
+    if (edge && event.button == BUTTON_LEFT) {
+        session.DragEdgeTo(*edge, screen.SizeWithEdgeAt(session, *edge, event.x, event.y));
+        edge.reset();
     }
     if (fillFrom && event.button == BUTTON_LEFT) {
         const std::optional<Cell> cell = screen.CellAt(session, event.x, event.y);
@@ -62,6 +73,7 @@ void EditorMouse::Move(const PointerEvent& event, EditorSession& session, const 
         lastY = event.y;
         return;
     }
+    if (edge) session.DragEdgeTo(*edge, screen.SizeWithEdgeAt(session, *edge, event.x, event.y));
     const std::optional<Cell> cell = screen.CellAt(session, event.x, event.y);
     if (!cell) return;
     if (fillFrom) session.PointAt(*cell);

@@ -1,6 +1,7 @@
 // The editor's mouse: the left button paints strokes (with Shift, drags a
-// filled rectangle) and picks tiles from the palette, the right button
-// erases, the middle button drags the view, the wheel scrolls it.
+// filled rectangle), picks tiles from the palette and drags the grid's right
+// or bottom edge to resize it, the right button erases, the middle button
+// drags the view, the wheel scrolls it.
 #pragma once
 
 #include <optional>
@@ -27,6 +28,7 @@ private:
 
     std::optional<Cell> strokeAt;  // the last cell of a stroke in progress
     std::optional<Cell> fillFrom;
+    std::optional<Side> edge;  // being dragged
     bool dragging = false;  // the view, with the middle button
     int lastX = 0;
     int lastY = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/editor/fitted_text.h"
 #include "game/play/level_picture.h"
 
 namespace editor {
@@ -11,6 +12,8 @@ namespace {
 constexpr int kTile = EditorSession::kTileSize;
 constexpr int kPaletteEntries = kScreenWidth / kPaletteEntryWidth;
 constexpr int kStatusFontSize = 13;
+constexpr int kStatusMargin = 4;
+constexpr int kStatusWidth = kScreenWidth - 2 * kStatusMargin;
 constexpr color kCursorColour(255, 230, 0);
 constexpr color kStartColour(0, 220, 90);
 constexpr color kFindingColour(255, 40, 40);
@@ -29,7 +32,7 @@ void FillBand(window& win, int top, int bottom) {
 
 void EditorScreen::Rebuild(const EditorSession& session) {
     level.reset();
-    level = std::make_unique<Level>(session.Edits().Level(), "data/guy.jpg", "Level editor", win, kTile, kTile,
+    level = std::make_unique<Level>(session.Edits().Level(), "data/guy.jpg", session.Title(), win, kTile, kTile,
                                     StartMessage::Skip);
     level->LoadBackground("data/bkgd.jpg");
 }
@@ -65,6 +68,21 @@ std::optional<int> EditorScreen::PaletteIndexAt(const EditorSession& session, in
     const int index = FirstPaletteEntry(session) + x / kPaletteEntryWidth;
     if (index >= int(session.Edits().Level().tiles.size())) return std::nullopt;
     return index;
+}
+
+std::optional<Side> EditorScreen::EdgeAt(const EditorSession& session, int x, int y) const {
+    if (y < 0 || y >= kViewHeight || x < 0 || x >= kScreenWidth) return std::nullopt;
+    const int gridX = x + session.ViewLeft(), gridY = y + session.ViewTop();
+    const int right = session.Edits().Columns() * kTile, bottom = session.Edits().Rows() * kTile;
+    const auto near = [](int at, int edge) { return at >= edge - kEdgeReach && at <= edge + kEdgeReach; };
+    if (near(gridX, right) && gridY >= 0 && gridY <= bottom + kEdgeReach) return Side::Right;
+    if (near(gridY, bottom) && gridX >= 0 && gridX <= right + kEdgeReach) return Side::Bottom;
+    return std::nullopt;
+}
+
+int EditorScreen::SizeWithEdgeAt(const EditorSession& session, Side side, int x, int y) const {
+    if (side == Side::Right) return (std::clamp(x, 0, kScreenWidth) + session.ViewLeft() + kTile / 2) / kTile;
+    return (std::clamp(y, 0, kViewHeight) + session.ViewTop() + kTile / 2) / kTile;
 }
 
 // The start cell, the verdict's cells, the route, a fill being dragged, the cursor.
@@ -113,13 +131,20 @@ void EditorScreen::DrawPalette(const EditorSession& session) {
     }
 }
 
+// Each line keeps its end, where it says what to fix, in the window's width.
 void EditorScreen::DrawStatus(const EditorSession& session) {
     FillBand(win, kStatusTop, kScreenHeight);
     win.SetFont(kStatusFontSize, STYLE_PLAIN, FAMILY_SANS, nullptr);
+    const auto widthOf = [this](const std::string& text) {
+        int width = 0, height = 0;
+        win.GetStringSize(width, height, text);
+        return width;
+    };
     win.SetPen(kStatusText, 1);
-    win.DrawString(4, kStatusTop + 1, session.StatusLine());
+    win.DrawString(kStatusMargin, kStatusTop + 1, FitFromTheEnd(session.StatusLine(), kStatusWidth, widthOf));
     win.SetPen(kMessageText, 1);
-    win.DrawString(4, kStatusTop + 1 + kStatusFontSize + 1, session.Message());
+    win.DrawString(kStatusMargin, kStatusTop + 1 + kStatusFontSize + 1,
+                   FitFromTheEnd(session.Message(), kStatusWidth, widthOf));
 }
 
 }  // namespace editor

@@ -19,6 +19,8 @@ inline constexpr int kPaletteTop = kViewHeight;
 inline constexpr int kPaletteHeight = 28;
 inline constexpr int kPaletteEntryWidth = 40;
 inline constexpr int kStatusTop = kPaletteTop + kPaletteHeight;
+// How far from the grid's edge a press still takes the edge.
+inline constexpr int kEdgeReach = 4;
 
 class EditorScreen {
 public:
@@ -35,6 +37,12 @@ public:
     std::optional<Cell> CellAt(const EditorSession& session, int x, int y) const;
     // The palette entry under a point; none outside the palette's entries.
     std::optional<int> PaletteIndexAt(const EditorSession& session, int x, int y) const;
+    // The grid's right or bottom edge, for a point of the view a few pixels
+    // from it; none elsewhere.
+    std::optional<Side> EdgeAt(const EditorSession& session, int x, int y) const;
+    // The columns (right edge) or rows (bottom edge) the grid has with that
+    // edge on the grid line nearest the point, kept inside the view.
+    int SizeWithEdgeAt(const EditorSession& session, Side side, int x, int y) const;
 
 private:
     void DrawMarks(const EditorSession& session, std::optional<Cell> fillFrom);

@@ -84,6 +84,18 @@ void EditorSession::Fill(Cell a, Cell b) {
     edits.Fill(a, b, selected);
 }
 
+void EditorSession::BeginEdgeDrag() {
+    quitAsked = false;
+    edgeDragged = false;
+}
+
+// A resize refused ends the drag's growth there, with its message.
+void EditorSession::DragEdgeTo(Side side, int size) {
+    const auto extent = [&] { return side == Side::Right ? edits.Columns() : edits.Rows(); };
+    while (extent() != size && Resize(side, size > extent(), edgeDragged)) edgeDragged = true;
+    KeepCursorInside();
+}
+
 void EditorSession::Select(int index) {
     if (index >= 0 && index < TileCount()) selected = index;
 }
@@ -113,6 +125,10 @@ std::string EditorSession::StatusLine() const {
     return line + "  " + (VerdictCurrent() ? verdict.text : "checking...");
 }
 
+std::string EditorSession::Title() const {
+    return FileName(path) + (edits.Modified() ? "*" : "") + " - Level editor";
+}
+
 void EditorSession::TakeVerdict(Verdict fresh) { verdict = std::move(fresh); }
 
 void EditorSession::MoveCursor(int columns, int rows) {
@@ -120,23 +136,24 @@ void EditorSession::MoveCursor(int columns, int rows) {
     cursor.row += rows;
 }
 
-void EditorSession::Resize(Side side, bool grow) {
-    const ResizeResult result = edits.Resize(side, grow);
+bool EditorSession::Resize(Side side, bool grow, bool joined) {
+    const ResizeResult result = edits.Resize(side, grow, joined);
     const std::string size = std::to_string(edits.Columns()) + " by " + std::to_string(edits.Rows());
     if (result == ResizeResult::TooSmall) {
         message = "cannot shrink: a level needs at least 2 columns and 9 rows";
-        return;
+        return false;
     }
     if (result == ResizeResult::TooLarge) {
         message = "cannot grow: a level holds at most " + std::to_string(rules::kMaxCells) + " cells";
-        return;
+        return false;
     }
     message = std::string(grow ? "grew" : "shrank") + " on the " + SideName(side) + " to " + size;
-    if (!MovesTheGrid(side)) return;
+    if (!MovesTheGrid(side)) return true;
     message += "; the grid moved under the start cell";
     const int shift = grow ? 1 : -1;
     if (side == Side::Left) cursor.column += shift;
     else cursor.row += shift;
+    return true;
 }
 
 void EditorSession::Save() {

@@ -41,6 +41,10 @@ public:
     void StrokeTo(Cell cell);
     void EndStroke();
     void Fill(Cell a, Cell b);
+    // A drag of the grid's right or bottom edge: the grid takes the columns
+    // (or rows) it is dragged to, one step from the press to the release.
+    void BeginEdgeDrag();
+    void DragEdgeTo(Side side, int size);
     void Select(int index);
     // Puts the cursor on a cell of the grid (one outside is passed over).
     void PointAt(Cell cell);
@@ -59,6 +63,8 @@ public:
     const std::string& Path() const { return path; }
     // File name, unsaved mark, cursor cell, selected tile and verdict.
     std::string StatusLine() const;
+    // The window's title: the file's name, marked while changes are unsaved.
+    std::string Title() const;
 
     const Verdict& LatestVerdict() const { return verdict; }
     // The verdict belongs to the level as it is now.
@@ -67,7 +73,7 @@ public:
 
 private:
     void MoveCursor(int columns, int rows);
-    void Resize(Side side, bool grow);
+    bool Resize(Side side, bool grow, bool joined = false);
     void Save();
     Request Quit();
     void KeepCursorInside();
@@ -82,6 +88,7 @@ private:
     bool showRoute = false;
     bool quitAsked = false;  // Escape was pressed once with unsaved changes
     bool strokeErases = false;
+    bool edgeDragged = false;  // the edge drag in hand has made its step
     std::string message;
     Verdict verdict;
 };

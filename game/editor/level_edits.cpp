@@ -74,7 +74,7 @@ bool LevelEdits::Fill(Cell a, Cell b, std::int32_t index) {
     return changed;
 }
 
-ResizeResult LevelEdits::Resize(Side side, bool grow) {
+ResizeResult LevelEdits::Resize(Side side, bool grow, bool joined) {
     EndStroke();
     const bool across = side == Side::Left || side == Side::Right;
     const int change = grow ? 1 : -1;
@@ -91,7 +91,7 @@ ResizeResult LevelEdits::Resize(Side side, bool grow) {
     step.gridBefore = level.indices;
     step.gridAfter = Resized(level, side, columns, rows);
     Apply(step, true);
-    Push(std::move(step));
+    if (!joined || !JoinsLast(step)) Push(std::move(step));
     return ResizeResult::Done;
 }
 
@@ -124,6 +124,23 @@ void LevelEdits::Push(Step step) {
     if (savedAt > done) savedAt = std::size_t(-1);
     steps.push_back(std::move(step));
     ++done;
+}
+
+// The last step, a resize not yet saved, ends where this one does; a step
+// that comes back to the grid it started from is dropped.
+bool LevelEdits::JoinsLast(const Step& step) {
+    if (done == 0 || done != steps.size() || savedAt == done || !steps.back().resize) return false;
+    Step& last = steps.back();
+    last.columnsAfter = step.columnsAfter;
+    last.rowsAfter = step.rowsAfter;
+    last.gridAfter = step.gridAfter;
+    const bool unchanged = last.columnsAfter == last.columnsBefore && last.rowsAfter == last.rowsBefore &&
+                           last.gridAfter == last.gridBefore;
+    if (unchanged) {
+        steps.pop_back();
+        --done;
+    }
+    return true;
 }
 
 // Cell changes are undone last to first, as a cell may change twice in a stroke.

@@ -52,7 +52,9 @@ public:
     // clipped to the grid, as one step.
     bool Fill(Cell a, Cell b, std::int32_t index);
     // One column or row more or less on the side; new cells hold index 0.
-    ResizeResult Resize(Side side, bool grow);
+    // Joined, it becomes part of the step before when that one is a resize
+    // made since the last save, so a drag of an edge is one step.
+    ResizeResult Resize(Side side, bool grow, bool joined = false);
 
     bool CanUndo() const { return done > 0; }
     bool CanRedo() const { return done < steps.size(); }
@@ -81,6 +83,7 @@ private:
 
     bool Set(std::size_t at, std::int32_t index, Step& step);
     void Push(Step step);
+    bool JoinsLast(const Step& step);
     void Apply(const Step& step, bool forward);
 
     rules::LevelSource level;

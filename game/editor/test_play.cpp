@@ -14,6 +14,8 @@ constexpr char kEscape = 27;
 }  // namespace
 
 void TestPlay(window& win, const rules::LevelSource& level, std::optional<Cell> from) {
+    // Play repeats held keys on the game's schedule; the editor puts the desktop's back after.
+    win.SetKeyRepeat(true);
     Level play(level, "data/guy.jpg", "Game", win, kTileSize, kTileSize, StartMessage::Skip);
     if (from) play.StartAt(from->column, from->row);
     play.LoadBackground("data/bkgd.jpg");

@@ -60,6 +60,7 @@ bool VerdictSearch::Check() {
     if (const rules::Finding* error = FirstOf(findings, rules::Severity::Error)) {
         verdict.cells = CellsOf(*error, read);
         verdict.text = Said(*error, verdict.cells);
+        verdict.error = true;
         return done = true;
     }
     if (const rules::Finding* first = FirstOf(findings, rules::Severity::Warning)) {
@@ -78,6 +79,7 @@ bool VerdictSearch::Conclude() {
         verdict.route = rules::Play(letters, result.keys).positions;
     } else if (result.kind == rules::SolveResult::NoWin) {
         verdict.text = "error: the level cannot be won";
+        verdict.error = true;
     } else {
         verdict.text = "the solver gave up after " + std::to_string(result.explored) + " positions";
     }

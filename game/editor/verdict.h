@@ -17,6 +17,7 @@ namespace editor {
 struct Verdict {
     std::uint64_t revision = 0;        // of the level it is about
     std::string text;                  // for the status line
+    bool error = false;                // the level has an error, or cannot be won
     std::vector<Cell> cells;           // the cells its finding is about
     std::vector<rules::Player> route;  // the solver's win, frame by frame
 };

@@ -51,6 +51,8 @@ struct LevelSource {
     std::vector<TokenPlace> indexAt;     // each index's place, only when findings are asked for
 
     std::int32_t At(int column, int row) const { return indices[std::size_t(row) * columns + column]; }
+    // A grid and a tile set: what an editor can work on.
+    bool Editable() const { return gridHeld && columns > 0 && rows > 0 && !tiles.empty(); }
 };
 
 // A level list as the game takes it: the names, empty where missing.

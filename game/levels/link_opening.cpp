@@ -35,25 +35,34 @@ std::string FirstError(const std::string& path, LevelChecker::Scope scope) {
     return report.HasError() ? ErrorInLevel(report.FirstError(), path) : "";
 }
 
+struct Refusal {
+    std::string why;
+    bool byTheChecker = false;
+};
+
 // Why the level written to `path` cannot be played: its text first, so a
 // picture name is looked at only in a level that reads well.
-std::string Refusal(const std::string& levelText, const std::string& path) {
-    std::string why = FirstError(path, LevelChecker::Scope::TextOnly);
-    if (why.empty()) why = rules::UnshippedPicture(rules::ReadLevelText(levelText), "");
-    if (why.empty()) why = FirstError(path, LevelChecker::Scope::Everything);
-    return why;
+Refusal RefusalOf(const rules::LevelSource& level, const std::string& path) {
+    if (std::string why = FirstError(path, LevelChecker::Scope::TextOnly); !why.empty()) return {why, true};
+    if (std::string why = rules::UnshippedPicture(level, ""); !why.empty()) return {why, false};
+    const std::string why = FirstError(path, LevelChecker::Scope::Everything);
+    return {why, !why.empty()};
 }
 
 }  // namespace
 
-std::string OpenLevelLink(const std::string& link, const std::string& path) {
+std::string OpenLevelLink(const std::string& link, const std::string& path, std::string* levelToMend) {
+    if (levelToMend != nullptr) levelToMend->clear();
     const rules::LinkDecoding decoding = rules::DecodeLevelLink(rules::LinkData(link));
     if (!decoding.error.empty()) return decoding.error;
     if (!WriteText(path, decoding.levelText)) {
         std::remove(path.c_str());
         return "the level cannot be written to " + path + ": " + std::strerror(errno);
     }
-    const std::string why = Refusal(decoding.levelText, path);
-    if (!why.empty()) std::remove(path.c_str());
-    return why;
+    const rules::LevelSource level = rules::ReadLevelText(decoding.levelText);
+    const Refusal refusal = RefusalOf(level, path);
+    if (refusal.why.empty()) return "";
+    std::remove(path.c_str());
+    if (levelToMend != nullptr && refusal.byTheChecker && level.Editable()) *levelToMend = decoding.levelText;
+    return refusal.why;
 }

@@ -7,5 +7,8 @@
 #include <string>
 
 // Writes the link's level to `path` and returns ""; or returns why the link
-// cannot be opened, with no file left at `path`.
-std::string OpenLevelLink(const std::string& link, const std::string& path);
+// cannot be opened, with no file left at `path`. A level refused only for
+// what the checker found in it (it cannot be won, a letter is wrong), which
+// holds a grid and tile set, is put in `levelToMend`, when given, so that
+// its author can open it in the editor; otherwise that is emptied.
+std::string OpenLevelLink(const std::string& link, const std::string& path, std::string* levelToMend = nullptr);

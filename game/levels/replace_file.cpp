@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/levels/leftover_temporaries.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,7 +41,8 @@ fs::perms PermissionsFor(const std::string& path) {
 bool ReplaceFile(const std::string& path, const std::string& text, std::string& why) {
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
-    std::string temporary = path + ".XXXXXX";
+    RemoveLeftoverTemporaries(path);
+    std::string temporary = TemporaryTemplate(path);
     const int file = mkstemp(temporary.data());
     if (file < 0) {
         why = std::strerror(errno);

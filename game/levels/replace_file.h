@@ -1,5 +1,6 @@
 // Writing a file so that it is always whole: the text goes to a new file
-// beside it, which then replaces it by a rename.
+// beside it, which then replaces it by a rename. Such files that an earlier
+// save, killed halfway, left behind go at the next save of the same file.
 #pragma once
 
 #include <string>

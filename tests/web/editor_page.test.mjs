@@ -1,6 +1,7 @@
 // The editor in the page: #edit and the Edit button start it, an edit
-// reaches the page, Share makes a link that plays in a new page with the
-// desktop's pixels, and Ctrl+S downloads the level. Runs once the program
+// reaches the page and marks the title, Share makes a link that plays in a
+// new page with the desktop's pixels and refuses a level with an error in
+// the editor's words, Ctrl+arrow grows the grid, and Ctrl+S downloads the level. Runs once the program
 // has its editor (`platformer --edit FILE`): node --test takes it when it is
 // named editor_page.test.mjs.
 import assert from 'node:assert/strict';
@@ -70,6 +71,23 @@ test('#edit starts the editor on a new level; Share makes a link that plays as o
     assert.ok(browserShot.equals(readFileSync(join(desktop, name))), `${name} is byte-identical`);
   }
   await played.page.close();
+});
+
+test('Share refuses a level that cannot be won with the verdict\'s words; the title marks unsaved changes', async () => {
+  const { page } = await openGame(browser, `${server.url}#edit`);
+  await settle(page);
+  assert.equal(await page.title(), 'new-level.txt - Level editor');
+  await page.click('#share');
+  await page.waitForFunction(() => window.lumenLevelPage.verdict !== null, null, { timeout: 30000 });
+  assert.match(await page.textContent('#status'),
+               /^This level cannot be shared until it is mended: error: the level cannot be won; warning: /);
+  assert.equal(new URL(page.url()).hash, '#edit', 'no link in the address');
+  assert.ok(await page.isHidden('#share-link'));
+  // Grown on the right with Ctrl+arrow, as desktops leave it to programs.
+  await page.keyboard.press('Control+ArrowRight');
+  await page.waitForFunction(() => window.lumenLevelPage.levelText.startsWith('41 20\n'), null, { timeout: 30000 });
+  await page.waitForFunction(() => document.title === 'new-level.txt* - Level editor', null, { timeout: 30000 });
+  await page.close();
 });
 
 test('the Edit button starts the editor with a new level', async () => {

@@ -1,7 +1,8 @@
 // Level links in the page: a link the desktop's --link makes plays with the
 // desktop's pixels; a broken or oversized one shows its message and nothing
-// else; Share puts the link in the address; Edit and the file chooser hand
-// the level to the editor's page, where Share makes a link of the page's own.
+// else, and Edit opens its level when only the checker refused it; Share puts
+// the link in the address; Edit and the file chooser hand the level to the
+// editor's page, where Share makes a link of the page's own.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
@@ -26,6 +27,8 @@ writeFileSync(solution, readFileSync(join(root, 'tests/e2e/solutions/2-jump.scri
   .replace('\n66 2 key 27 27\n', '\n65 2 key 27 27\n').split('\n')
   .filter((line) => !(line.startsWith('sum ') && Number(line.split(' ')[1]) >= wonFrame)).join('\n'));
 const frames = [1, 2, 30, 63, 64, 65];
+const unwinnableText = levelText.replace('tiles/goal.png G', 'tiles/goal.png S');
+const toMend = '. Edit opens its level to mend it.';
 
 let server;
 let browser;
@@ -101,8 +104,8 @@ for (const [what, data, message] of [
   ['a cut short', () => fragment.slice(7, -6), "the link's zlib stream is cut short"],
   ['an oversized', () => 'A'.repeat(100000), 'the link is longer than 90112 characters'],
   ['a bomb', () => base64url(deflateSync(Buffer.alloc(1 << 20, 48))), "the link's level is larger than 65536 bytes"],
-  ['an unwinnable', () => base64url(deflateSync(levelText.replace('tiles/goal.png G', 'tiles/goal.png S'))),
-   'line 1, column 1: the level cannot be won: no keys lead from the start cell to a goal'],
+  ['an unwinnable', () => base64url(deflateSync(unwinnableText)),
+   `line 1, column 1: the level cannot be won: no keys lead from the start cell to a goal${toMend}`],
 ]) {
   test(`${what} link shows its message and nothing else`, async () => {
     const page = await openRefused(`${server.url}#level=${data()}`);
@@ -149,6 +152,20 @@ test('Edit hands the playing link\'s level to the editor', async () => {
   const file = await editorFile(page, () => page.click('#edit'));
   assert.deepEqual(file, { path: '/edit/shared-level.txt', text: levelText });
   await page.close();
+});
+
+test('Edit on a link the checker refused opens its level in the editor; on one that cannot be decoded, a new level', async () => {
+  const refused = await openRefused(`${server.url}#level=${base64url(deflateSync(unwinnableText))}`);
+  const file = await editorFile(refused, () => refused.click('#edit'));
+  assert.deepEqual(file, { path: '/edit/shared-level.txt', text: unwinnableText });
+  await refused.close();
+
+  const damaged = await openRefused(`${server.url}#level=${fragment.slice(7, -6)}`);
+  assert.ok(!(await damaged.textContent('#status')).endsWith(toMend));
+  await Promise.all([damaged.waitForEvent('load'), damaged.click('#edit')]);
+  await damaged.waitForFunction(() => window.lumenLevelPage.arguments, null, { timeout: 30000 });
+  assert.deepEqual(await damaged.evaluate(() => window.lumenLevelPage.arguments), ['--edit', '/edit/new-level.txt']);
+  await damaged.close();
 });
 
 test('the file chooser opens a level in the editor, whose Share makes a link that plays it', async () => {

@@ -4,7 +4,7 @@
 # times on the way: the first save makes the file, the two after it replace
 # it (a rename over an existing file, which Windows allows only when asked
 # to). The last save must hold the demo's level, and nothing else may be left
-# beside it.
+# beside it: not even the temporary file a save killed halfway left before.
 set -euo pipefail
 # shellcheck source=wine.sh
 . "$1/tests/windows/wine.sh"
@@ -25,6 +25,7 @@ for keys in "$1"/tools/level/edits/*.script; do
   level="levels/$name.txt"
   with_early_saves "$keys" >"$work/$name.script"
   rm "$game/$level"
+  echo "half a level" >"$game/$level.saving-Ab12cD"
   status=0
   (cd "$game" && LUMEN_REPLAY="$work/$name.script" on_windows ./platformer.exe --edit "$level") \
     >"$work/$name.log" 2>&1 || status=$?

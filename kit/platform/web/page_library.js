@@ -39,9 +39,9 @@ var LibraryLumenPage = {
         return;
       }
       var browsers = e.ctrlKey || e.metaKey || /^F\d+$/.test(e.key);
-      // Save, undo and redo, and Alt with an arrow (the browser's back and
-      // forward), are the program's: an editor on the page uses them.
-      var programs = (e.ctrlKey && /^[szy]$/i.test(e.key)) || (e.altKey && /^Arrow/.test(e.key));
+      // Save, undo and redo, and Ctrl or Alt with an arrow (Alt's are the
+      // browser's back and forward), are the program's: an editor on the page uses them.
+      var programs = (e.ctrlKey && /^[szy]$/i.test(e.key)) || ((e.ctrlKey || e.altKey) && /^Arrow/.test(e.key));
       if (!browsers || programs) e.preventDefault();
       LumenPage.push({fields: [kind, e.repeat ? 1 : 0, e.ctrlKey ? 1 : 0, 0, 0, 0,
                                LumenPage.modifiers(e), 0],
@@ -178,13 +178,19 @@ var LibraryLumenPage = {
   },
 
   // A program hands the page a file to offer as a download, and a level's
-  // text after each change; the page decides what to do with them.
+  // text after each change (then the verdict on it); the page decides what
+  // to do with them.
   lumen_page_download: function(name, text, length) {
     if (Module['onDownload']) Module['onDownload'](UTF8ToString(name), UTF8ToString(text, length));
   },
 
   lumen_page_level_changed: function(text, length) {
     if (Module['onLevelChanged']) Module['onLevelChanged'](UTF8ToString(text, length));
+  },
+
+  // What an editor finds in the level it last told of, and whether that is an error.
+  lumen_page_verdict: function(text, length, error) {
+    if (Module['onVerdict']) Module['onVerdict'](UTF8ToString(text, length), !!error);
   },
 
   lumen_set_title: function(title) { document.title = UTF8ToString(title); },

@@ -1,5 +1,6 @@
 // The editor's mouse on the session: strokes without gaps, fills, the
-// palette, and the view dragged with the middle button or scrolled by the wheel.
+// palette, the grid's edges dragged, and the view dragged with the middle
+// button or scrolled by the wheel.
 #include <gtest/gtest.h>
 
 #include "editor_test_support.h"
@@ -67,6 +68,42 @@ TEST_F(EditorMouseTest, TheMiddleButtonDragsTheViewAndTheWheelScrollsIt) {
     Send(POINTER_WHEEL, BUTTON_NONE, 0, 0, MODIFIER_SHIFT, 1);
     EXPECT_EQ(session.ViewLeft(), 50 - editor::EditorMouse::kWheelStep);
     EXPECT_EQ(session.Edits().Revision(), 0u);
+}
+
+// A grid of 4 by 10 cells, its right edge at x 96 and its bottom at y 240.
+class EdgeDragTest : public EditorMouseTest {
+protected:
+    void SetUp() override { session = editor::EditorSession("level.txt", editor_test::Numbered(4, 10, 3)); }
+
+    void Drag(int fromX, int fromY, int toX, int toY, int modifiers = 0) {
+        Send(POINTER_PRESS, BUTTON_LEFT, fromX, fromY, modifiers);
+        Send(POINTER_MOVE, BUTTON_NONE, (fromX + toX) / 2, (fromY + toY) / 2, modifiers);
+        Send(POINTER_MOVE, BUTTON_NONE, toX, toY, modifiers);
+        Send(POINTER_RELEASE, BUTTON_LEFT, toX, toY, modifiers);
+    }
+};
+
+TEST_F(EdgeDragTest, TheRightAndBottomEdgesResizeToTheNearestGridLine) {
+    Drag(96 + 3, 100, 96 + 3 * 24 - 5, 100);
+    EXPECT_EQ(session.Edits().Columns(), 7);
+    Drag(50, 240 - 4, 50, 240 + 2 * 24 + 11);
+    EXPECT_EQ(session.Edits().Rows(), 12);
+    session.Do(editor::Command::Undo);
+    session.Do(editor::Command::Undo);
+    EXPECT_EQ(session.Edits().Columns(), 4);
+    EXPECT_FALSE(session.Edits().CanUndo());  // each drag was one step
+}
+
+TEST_F(EdgeDragTest, AwayFromTheEdgeOrWithShiftADragPaintsOrFills) {
+    session.Select(2);
+    Drag(96 - 6, 100, 200, 100);
+    EXPECT_EQ(session.Edits().Columns(), 4);
+    EXPECT_EQ(session.Edits().At({3, 4}), 2);
+    Drag(93, 12, 200, 12, MODIFIER_SHIFT);  // a fill from the last column
+    EXPECT_EQ(session.Edits().Columns(), 4);
+    EXPECT_EQ(session.Edits().At({3, 0}), 2);
+    Drag(200, 240, 300, 300);  // beyond the grid's corner: no edge
+    EXPECT_EQ(session.Edits().Rows(), 10);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ TEST(EditorKeys, EveryCommandHasItsKey) {
         {KEY_NAVIGATION, 2, MODIFIER_SHIFT, Command::CursorDown, 0},
         {KEY_NAVIGATION, 8, MODIFIER_ALT, Command::Grow, int(Side::Top)},
         {KEY_NAVIGATION, 6, MODIFIER_ALT | MODIFIER_SHIFT, Command::Shrink, int(Side::Right)},
+        {KEY_NAVIGATION, 4, MODIFIER_CTRL, Command::Grow, int(Side::Left)},
+        {KEY_NAVIGATION, 2, MODIFIER_CTRL | MODIFIER_SHIFT, Command::Shrink, int(Side::Bottom)},
         {KEY_CHARACTER, ' ', 0, Command::Paint, 0},
         {KEY_CHARACTER, 127, 0, Command::Erase, 0},
         {KEY_CHARACTER, 8, 0, Command::Erase, 0},
@@ -95,6 +97,50 @@ TEST(EditorSession, GrowingOnTheLeftMovesTheGridAndTheCursorAndSaysSo) {
     EXPECT_NE(session.Message().find("moved under the start cell"), std::string::npos) << session.Message();
     session.Do(Command::Grow, int(Side::Bottom));
     EXPECT_EQ(session.Message().find("moved"), std::string::npos) << session.Message();
+}
+
+TEST(EditorSession, TheTitleNamesTheFileAndMarksUnsavedChanges) {
+    EditorSession session("dir/level.txt", editor_test::Numbered(4, 12));
+    EXPECT_EQ(session.Title(), "level.txt - Level editor");
+    session.Do(Command::Paint);
+    EXPECT_EQ(session.Title(), "level.txt* - Level editor");
+    session.Do(Command::Undo);
+    EXPECT_EQ(session.Title(), "level.txt - Level editor");
+}
+
+// A drag of an edge out and back is one step, undone at once; a drag that
+// comes back where it started leaves none.
+TEST(EditorSession, AnEdgeDragIsOneStepWhateverItsWay) {
+    EditorSession session("level.txt", editor_test::Numbered(4, 12));
+    const std::string original = session.Edits().Text();
+    session.BeginEdgeDrag();
+    for (int columns : {6, 9, 7}) session.DragEdgeTo(Side::Right, columns);
+    EXPECT_EQ(session.Edits().Columns(), 7);
+    EXPECT_EQ(session.Message(), "shrank on the right to 7 by 12");
+    session.BeginEdgeDrag();
+    session.DragEdgeTo(Side::Bottom, 14);
+    session.Do(Command::Undo);
+    EXPECT_EQ(session.Edits().Rows(), 12);
+    session.Do(Command::Undo);
+    EXPECT_EQ(session.Edits().Text(), original);
+    EXPECT_FALSE(session.Edits().CanUndo());
+    session.BeginEdgeDrag();
+    session.DragEdgeTo(Side::Right, 5);
+    session.DragEdgeTo(Side::Right, 4);
+    EXPECT_FALSE(session.Edits().CanUndo());
+    EXPECT_FALSE(session.Edits().Modified());
+}
+
+// Dragged past the smallest grid, the edge stops there and says why.
+TEST(EditorSession, AnEdgeDragStopsAtTheSmallestGridAndSaysWhy) {
+    EditorSession session("level.txt", editor_test::Numbered(4, 12));
+    session.BeginEdgeDrag();
+    session.DragEdgeTo(Side::Bottom, -3);
+    EXPECT_EQ(session.Edits().Rows(), 9);
+    EXPECT_EQ(session.Message(), "cannot shrink: a level needs at least 2 columns and 9 rows");
+    EXPECT_EQ(session.Cursor(), (Cell{1, 8}));
+    session.Do(Command::Undo);
+    EXPECT_EQ(session.Edits().Rows(), 12);
 }
 
 TEST(EditorSession, ShrinkingTooFarIsRefusedWithAMessage) {

@@ -93,6 +93,28 @@ TEST(LevelEdits, ShrinkingBelowTwoColumnsOrNineRowsIsRefused) {
     EXPECT_FALSE(edits.CanUndo());
 }
 
+// Joined resizes share a step, but never one from before a save or an
+// undo, or one that was not a resize.
+TEST(LevelEdits, AJoinedResizeJoinsOnlyAnUnsavedResizeBeforeIt) {
+    LevelEdits edits(editor_test::Numbered(3, 10));
+    edits.Resize(Side::Right, true);
+    edits.Resize(Side::Right, true, true);
+    edits.Undo();
+    EXPECT_EQ(edits.Columns(), 3);
+    edits.Redo();
+    edits.MarkSaved();
+    edits.Resize(Side::Right, true, true);
+    EXPECT_TRUE(edits.Modified());
+    edits.Undo();
+    EXPECT_EQ(edits.Columns(), 5);
+    EXPECT_FALSE(edits.Modified());
+    edits.Paint({0, 0}, 7);
+    edits.Resize(Side::Bottom, true, true);
+    edits.Undo();
+    EXPECT_EQ(edits.Rows(), 10);
+    EXPECT_EQ(edits.At({0, 0}), 7);
+}
+
 TEST(LevelEdits, AStepAfterUndoDropsTheRedoneAndTheSavedStateWithIt) {
     LevelEdits edits(editor_test::Numbered(3, 9));
     edits.Paint({0, 0}, 5);

@@ -1,6 +1,7 @@
 // Opening a level link: a good level is written for playing; a damaged link,
 // a level the checker finds an error in, or a picture from outside the
-// working folder is refused with the reason, and no file is left.
+// working folder is refused with the reason, and no file is left; a level
+// refused only by the checker, with a grid to edit, is handed back to mend.
 #include <filesystem>
 
 #include "files.h"
@@ -25,6 +26,7 @@ struct OpeningCase {
     const char* what;
     std::string link;
     std::string refusal;  // "" for a link that opens
+    bool mendable = false;
 };
 
 void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.what; }
@@ -47,9 +49,18 @@ protected:
 
 std::string Link(const std::string& levelText) { return rules::kLinkPrefix + rules::EncodeLevelLink(levelText); }
 
+// The winnable level with its goal tile's letter in place of G.
+std::string GoalLettered(char letter) {
+    std::string text = Level(2);
+    text[text.rfind(" G\n") + 1] = letter;
+    return text;
+}
+
 TEST_P(LinkOpening, WritesTheLevelOrSaysWhyNot) {
-    EXPECT_EQ(OpenLevelLink(GetParam().link, "opened.txt"), GetParam().refusal);
+    std::string levelToMend = "from before";
+    EXPECT_EQ(OpenLevelLink(GetParam().link, "opened.txt", &levelToMend), GetParam().refusal);
     const std::string levelText = rules::DecodeLevelLink(rules::LinkData(GetParam().link)).levelText;
+    EXPECT_EQ(levelToMend, GetParam().mendable ? levelText : "");
     if (GetParam().refusal.empty()) EXPECT_EQ(ReadFile("opened.txt"), levelText);
     else EXPECT_FALSE(fs::exists("opened.txt"));
 }
@@ -65,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{"a text error", Link("2 10\n0 0\n"),
                     "line 3, column 1: the grid ends early: 20 tile indices (2 by 10) expected, 2 found"},
         OpeningCase{"cannot be won", Link(Level(0)),
-                    "line 1, column 1: the level cannot be won: no keys lead from the start cell to a goal"},
+                    "line 1, column 1: the level cannot be won: no keys lead from the start cell to a goal", true},
+        OpeningCase{"a goal lettered g", Link(GoalLettered('g')),
+                    "line 1, column 1: the level cannot be won: no keys lead from the start cell to a goal", true},
         OpeningCase{"parent folder", Link(Level(2, "../outside/goal.png")),
                     "the picture \"../outside/goal.png\" of tile 0" + kNotPlain},
         OpeningCase{"absolute", Link(Level(2, "tiles/air.png", "/etc/hostname")),
