@@ -17,7 +17,8 @@ enum ErrorKind : int {
 /// The log every report is appended to, in the working directory; LUMEN_ERROR_LOG
 /// names another. When it cannot be written, reports go to
 /// lumenkit/Lumenkit-error-log.txt in the user's state folder
-/// ($XDG_STATE_HOME, else ~/.local/state), else to standard error.
+/// ($XDG_STATE_HOME, else ~/.local/state; %LOCALAPPDATA% on Windows), else to
+/// standard error.
 inline constexpr const char* kErrorLogFile = "Lumenkit-error-log.txt";
 
 /// One failure report, written to the error log as it is made.

@@ -38,6 +38,14 @@ std::string ChosenLog() {
     return chosen.empty() ? kErrorLogFile : chosen;
 }
 
+#ifdef _WIN32
+// %LOCALAPPDATA% when it is absolute (by Windows' rules, with a drive or a
+// UNC prefix); empty otherwise.
+fs::path StateFolder() {
+    const fs::path local = Setting("LOCALAPPDATA");
+    return local.is_absolute() ? local : fs::path();
+}
+#else
 // $XDG_STATE_HOME (only an absolute one counts), else ~/.local/state; empty
 // when neither is set.
 fs::path StateFolder() {
@@ -46,6 +54,7 @@ fs::path StateFolder() {
     const std::string home = Setting("HOME");
     return home.empty() ? fs::path() : fs::path(home) / ".local" / "state";
 }
+#endif
 
 // The state folder's log, its folders made; empty when there is no state folder.
 std::string StateFolderLog() {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "game/levels/replace_file.h"
+#include "game/play/path_rules.h"
 
 namespace {
 
@@ -18,9 +19,13 @@ using Entries = std::map<std::string, int>;  // list path to level reached
 constexpr std::uintmax_t kLargestFile = 1 << 20;
 constexpr std::size_t kMostDigits = 9;  // keeps every level number an int
 
-std::string UnderFolder(const char* folder, const std::string& below) {
-    if (folder == nullptr || folder[0] != '/') return "";
-    return std::string(folder) + below;
+// `below` starts with a separator, which a Windows folder already ending in
+// one does not get twice.
+std::string UnderFolder(const char* folder, const std::string& below, PathRules rules) {
+    if (folder == nullptr || !IsAbsolutePath(folder, rules)) return "";
+    const std::string top(folder);
+    const bool endsInSeparator = top.back() == '\\' || top.back() == '/';
+    return rules == PathRules::Windows && endsInSeparator ? top + below.substr(1) : top + below;
 }
 
 // Takes a line "LEVEL<tab>PATH" with a level of at least 1 and an absolute
@@ -33,7 +38,8 @@ void ReadLine(const std::string& line, Entries& entries) {
         if (!std::isdigit(static_cast<unsigned char>(line[at]))) return;
         level = level * 10 + (line[at] - '0');
     }
-    if (level >= 1 && line[tab + 1] == '/') entries[line.substr(tab + 1)] = level;
+    const std::string path = line.substr(tab + 1);
+    if (level >= 1 && IsAbsolutePath(path, kSystemPathRules)) entries[path] = level;
 }
 
 // Only a regular file of a sensible size is read.
@@ -55,10 +61,12 @@ std::string EntriesText(const Entries& entries) {
 
 }  // namespace
 
-std::string ProgressFileLocation() {
+std::string ProgressFileLocation(PathRules rules) {
+    if (rules == PathRules::Windows)
+        return UnderFolder(std::getenv("LOCALAPPDATA"), "\\lumen-platformer\\progress.txt", rules);
     const std::string file = "/lumen-platformer/progress.txt";
-    const std::string state = UnderFolder(std::getenv("XDG_STATE_HOME"), file);
-    return state.empty() ? UnderFolder(std::getenv("HOME"), "/.local/state" + file) : state;
+    const std::string state = UnderFolder(std::getenv("XDG_STATE_HOME"), file, rules);
+    return state.empty() ? UnderFolder(std::getenv("HOME"), "/.local/state" + file, rules) : state;
 }
 
 int ReadReachedLevel(const std::string& progressFile, const std::string& listPath) {
@@ -69,7 +77,7 @@ int ReadReachedLevel(const std::string& progressFile, const std::string& listPat
 
 // A path with a line break in it cannot be a line of the file.
 bool WriteReachedLevel(const std::string& progressFile, const std::string& listPath, int level) {
-    if (progressFile.empty() || level < 1 || listPath.empty() || listPath[0] != '/' ||
+    if (progressFile.empty() || level < 1 || !IsAbsolutePath(listPath, kSystemPathRules) ||
         listPath.find('\n') != std::string::npos)
         return false;
     Entries entries = ReadEntries(progressFile);

@@ -1,13 +1,16 @@
 // The highest level reached of each level list, kept in the user's state
 // folder, never beside the levels: one line per list, the level's number, a
-// tab and the list's absolute path.
+// tab and the list's absolute path (by the system's rules).
 #pragma once
 
 #include <string>
 
+#include "game/play/path_rules.h"
+
 // "lumen-platformer/progress.txt" in $XDG_STATE_HOME, or else in
-// $HOME/.local/state; empty when neither names an absolute folder.
-std::string ProgressFileLocation();
+// $HOME/.local/state; on Windows in %LOCALAPPDATA%. Empty when none of them
+// names an absolute folder.
+std::string ProgressFileLocation(PathRules rules = kSystemPathRules);
 // The level reached of the list; 0 when the file holds none for it or cannot
 // be read. Lines that cannot be read are passed over.
 int ReadReachedLevel(const std::string& progressFile, const std::string& listPath);

@@ -2,7 +2,9 @@
 // to dir/frame-5.png (and so on) right after the 5th, 12th and 40th show; the
 // item "wait" writes dir/wait.png, the oldest window's screen when the program
 // first waits for input (the whole picture of a program that draws unbuffered).
+// The folder is made when the first snapshot is written, if it is missing.
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -19,7 +21,11 @@ std::string* directory = nullptr;
 std::set<std::uint64_t>* wantedShows = nullptr;
 bool wantedAtWait = false;
 
+// A missing folder is made, with those above it; one that cannot be made
+// shows as the file that cannot be written.
 void WriteSnapshot(const Window* window, const std::string& name) {
+    std::error_code ignored;
+    std::filesystem::create_directories(*directory, ignored);
     std::string path = *directory + "/" + name + ".png";
     const Bitmap& screen = window->screen;
     std::string why;

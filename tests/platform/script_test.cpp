@@ -498,6 +498,35 @@ TEST(ScriptDeathTest, SnapshotsWriteTheScreenAfterTheChosenShows) {
     std::filesystem::remove_all(folder);
 }
 
+// Shows a small window once, taking a snapshot of that show as `setting` asks.
+void ShowOnceWithSnapshots(const std::string& setting) {
+    setenv("LUMEN_SNAPSHOTS", setting.c_str(), 1);
+    RegisterTestClass();
+    plat::ShowNow(plat::CreateWindow(kClassName, "", 0, 0, OuterWidth(4), OuterHeight(3)));
+    std::exit(0);
+}
+
+TEST(ScriptDeathTest, SnapshotsMakeTheirMissingFolders) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string folder = SharedFolder("made");
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EXIT(ShowOnceWithSnapshots(folder + "/shots/first:1"), ::testing::ExitedWithCode(0), "");
+    png_uint_32 width = 0, height = 0;
+    EXPECT_EQ(ReadRgbPng(folder + "/shots/first/frame-1.png", width, height).size(), 4u * 3u * 3u);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ScriptDeathTest, SnapshotsUnderAFileSayTheyCannotBeWritten) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string folder = SharedFolder("unmade");
+    ASSERT_FALSE(folder.empty());
+    std::ofstream(folder + "/file") << "not a folder";
+    EXPECT_EXIT(ShowOnceWithSnapshots(folder + "/file/shots:1"), ::testing::ExitedWithCode(0),
+                "Lumenkit: could not write the snapshot: cannot open .*/file/shots/frame-1.png: Not a directory");
+    EXPECT_EQ(ReadFile(folder + "/file"), "not a folder");
+    std::filesystem::remove_all(folder);
+}
+
 // "wait" snapshots the picture an unbuffered program drew before it first
 // waits for input: here the wait that a replay ends, out of step.
 TEST(ScriptDeathTest, SnapshotAtTheFirstWaitHoldsWhatWasDrawn) {

@@ -23,7 +23,7 @@ wineserver --wait
 echo "windows tests: Wine's first start took $((SECONDS - t0)) s"
 
 failed=()
-for test in solutions real_keys error_log editor cli examples sdk; do
+for test in solutions real_keys error_log progress editor cli examples sdk; do
   t0=$SECONDS
   # A test that hangs is ended, with what it left running under Wine.
   if timeout -k 10 600 bash "$source_dir/tests/windows/$test.sh" "$source_dir"; then

@@ -5,6 +5,8 @@
 #   on_windows PROGRAM [ARGUMENTS...]   runs a Windows program under Wine
 #   game_folder DIR LEVEL               the staged game in DIR, playing only
 #                                       LEVEL (for example "1-walk")
+#   windows_folder VARIABLE             the Linux path of the folder that
+#                                       %VARIABLE% names for Windows programs
 #   headless_game                       the staged game in $game inside $work,
 #                                       a folder removed at exit, played
 #                                       without a window or a sound device
@@ -14,6 +16,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winealsa.drv="
 
 on_windows() {
   wine "$@"
+}
+
+windows_folder() {
+  winepath -u "$(wine cmd /c "echo %$1%" | tr -d '\r')"
 }
 
 game_folder() {

@@ -120,10 +120,15 @@ TEST_F(ProgressFile, AFileInPlaceOfTheFolderFailsQuietly) {
 
 struct LocationCase {
     const char* name;
+    PathRules rules;
     std::optional<std::string> stateHome;
     std::optional<std::string> home;
+    std::optional<std::string> localAppData;
     std::string location;
 };
+
+constexpr PathRules kPosix = PathRules::Posix;
+constexpr PathRules kWindows = PathRules::Windows;
 
 class ProgressLocation : public ::testing::TestWithParam<LocationCase> {};
 
@@ -148,18 +153,30 @@ private:
 TEST_P(ProgressLocation, FollowsTheStateFolderSettings) {
     const ScopedSetting state("XDG_STATE_HOME", GetParam().stateHome);
     const ScopedSetting home("HOME", GetParam().home);
-    EXPECT_EQ(ProgressFileLocation(), GetParam().location);
+    const ScopedSetting localAppData("LOCALAPPDATA", GetParam().localAppData);
+    EXPECT_EQ(ProgressFileLocation(GetParam().rules), GetParam().location);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, ProgressLocation,
     ::testing::Values(
-        LocationCase{"StateHome", "/s", "/h", "/s/lumen-platformer/progress.txt"},
-        LocationCase{"HomeWithoutStateHome", std::nullopt, "/h", "/h/.local/state/lumen-platformer/progress.txt"},
-        LocationCase{"EmptyStateHome", "", "/h", "/h/.local/state/lumen-platformer/progress.txt"},
-        LocationCase{"RelativeStateHome", "s", "/h", "/h/.local/state/lumen-platformer/progress.txt"},
-        LocationCase{"Neither", std::nullopt, std::nullopt, ""},
-        LocationCase{"RelativeHome", std::nullopt, "h", ""}),
+        LocationCase{"StateHome", kPosix, "/s", "/h", "C:\\l", "/s/lumen-platformer/progress.txt"},
+        LocationCase{"HomeWithoutStateHome", kPosix, std::nullopt, "/h", std::nullopt,
+                     "/h/.local/state/lumen-platformer/progress.txt"},
+        LocationCase{"EmptyStateHome", kPosix, "", "/h", std::nullopt, "/h/.local/state/lumen-platformer/progress.txt"},
+        LocationCase{"RelativeStateHome", kPosix, "s", "/h", std::nullopt,
+                     "/h/.local/state/lumen-platformer/progress.txt"},
+        LocationCase{"Neither", kPosix, std::nullopt, std::nullopt, "C:\\l", ""},
+        LocationCase{"RelativeHome", kPosix, std::nullopt, "h", std::nullopt, ""},
+        LocationCase{"WindowsLocalAppData", kWindows, "/s", "/h", "C:\\Users\\me\\AppData\\Local",
+                     "C:\\Users\\me\\AppData\\Local\\lumen-platformer\\progress.txt"},
+        LocationCase{"WindowsLocalAppDataEndingInASeparator", kWindows, std::nullopt, std::nullopt, "D:\\",
+                     "D:\\lumen-platformer\\progress.txt"},
+        LocationCase{"WindowsLocalAppDataOnAShare", kWindows, std::nullopt, std::nullopt, "\\\\pc\\home",
+                     "\\\\pc\\home\\lumen-platformer\\progress.txt"},
+        LocationCase{"WindowsWithoutLocalAppData", kWindows, "/s", "/h", std::nullopt, ""},
+        LocationCase{"WindowsRelativeLocalAppData", kWindows, std::nullopt, std::nullopt, "AppData", ""},
+        LocationCase{"WindowsLocalAppDataWithoutADrive", kWindows, std::nullopt, std::nullopt, "\\AppData", ""}),
     [](const ::testing::TestParamInfo<LocationCase>& info) { return info.param.name; });
 
 }  // namespace
