@@ -1,0 +1,67 @@
+#include "game/maps/map_document.h"
+
+#include "game/maps/json_rewrite.h"
+#include "game/maps/map_paths.h"
+#include "game/maps/tmx_rewrite.h"
+
+namespace maps {
+
+bool MapDocument::Open(const std::string& file, std::string text, std::string& why) {
+    if (!ReadMapCells(file, text, cells, why)) return false;
+    path = file;
+    opened = std::move(text);
+    return true;
+}
+
+bool MapDocument::Write(const rules::LevelSource& level, int originColumn, int originRow, std::string& text,
+                        std::string& why) const {
+    LayerGrid grid{level.columns, level.rows, {}};
+    grid.gids.resize(level.indices.size());
+    for (int row = 0; row < level.rows; ++row)
+        for (int column = 0; column < level.columns; ++column)
+            if (!GidOf(level, column, row, originColumn, originRow, grid.gids[std::size_t(row) * level.columns + column])) {
+                why = rules::CellName(column, row) + " holds a tile the map's tilesets do not have";
+                return false;
+            }
+    if (grid.columns == cells.columns && grid.rows == cells.rows && grid.gids == cells.gids) {
+        text = opened;  // nothing changed: the file's very bytes
+        return true;
+    }
+    const bool rewritten = EndsWith(path, ".tmx") ? RewriteTmxLayer(opened, grid, text, why)
+                                                  : RewriteJsonLayer(opened, grid, text, why);
+    return rewritten && ReadsBackAs(level, text, why);
+}
+
+bool MapDocument::GidOf(const rules::LevelSource& level, int column, int row, int originColumn, int originRow,
+                        std::uint32_t& gid) const {
+    const std::int32_t index = level.At(column, row);
+    const std::int64_t openedColumn = column - originColumn, openedRow = row - originRow;
+    const bool opened = openedColumn >= 0 && openedColumn < cells.columns && openedRow >= 0 && openedRow < cells.rows;
+    const std::uint32_t was = opened ? cells.gids[std::size_t(openedRow * cells.columns + openedColumn)] : 0;
+    if (opened && ReadsAs(was, index)) {
+        gid = was;
+        return true;
+    }
+    if (!HasTile(index)) return false;
+    gid = cells.gidOfIndex[std::size_t(index)];
+    return true;
+}
+
+bool MapDocument::HasTile(std::int32_t index) const {
+    return index >= 0 && std::size_t(index) < cells.gidOfIndex.size();
+}
+
+// An empty cell reads as tile 0.
+bool MapDocument::ReadsAs(std::uint32_t gid, std::int32_t index) const {
+    return gid == 0 ? index == 0 : HasTile(index) && cells.gidOfIndex[std::size_t(index)] == gid;
+}
+
+bool MapDocument::ReadsBackAs(const rules::LevelSource& level, const std::string& text, std::string& why) const {
+    const rules::LevelSource read = ReadMapLevelText(path, text, nullptr, "");
+    if (read.gridHeld && read.columns == level.columns && read.rows == level.rows && read.indices == level.indices)
+        return true;
+    why = "the map written would not read back as the level edited";
+    return false;
+}
+
+}  // namespace maps
