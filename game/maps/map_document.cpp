@@ -15,14 +15,8 @@ bool MapDocument::Open(const std::string& file, std::string text, std::string& w
 
 bool MapDocument::Write(const rules::LevelSource& level, int originColumn, int originRow, std::string& text,
                         std::string& why) const {
-    LayerGrid grid{level.columns, level.rows, {}};
-    grid.gids.resize(level.indices.size());
-    for (int row = 0; row < level.rows; ++row)
-        for (int column = 0; column < level.columns; ++column)
-            if (!GidOf(level, column, row, originColumn, originRow, grid.gids[std::size_t(row) * level.columns + column])) {
-                why = rules::CellName(column, row) + " holds a tile the map's tilesets do not have";
-                return false;
-            }
+    LayerGrid grid;
+    if (!GridOf(level, originColumn, originRow, grid, why)) return false;
     if (grid.columns == cells.columns && grid.rows == cells.rows && grid.gids == cells.gids) {
         text = opened;  // nothing changed: the file's very bytes
         return true;
@@ -30,6 +24,19 @@ bool MapDocument::Write(const rules::LevelSource& level, int originColumn, int o
     const bool rewritten = EndsWith(path, ".tmx") ? RewriteTmxLayer(opened, grid, text, why)
                                                   : RewriteJsonLayer(opened, grid, text, why);
     return rewritten && ReadsBackAs(level, text, why);
+}
+
+bool MapDocument::GridOf(const rules::LevelSource& level, int originColumn, int originRow, LayerGrid& grid,
+                         std::string& why) const {
+    grid = {level.columns, level.rows, std::vector<std::uint32_t>(level.indices.size())};
+    for (int row = 0; row < level.rows; ++row)
+        for (int column = 0; column < level.columns; ++column) {
+            std::uint32_t& gid = grid.gids[std::size_t(row) * std::size_t(level.columns) + std::size_t(column)];
+            if (GidOf(level, column, row, originColumn, originRow, gid)) continue;
+            why = rules::CellName(column, row) + " holds a tile the map's tilesets do not have";
+            return false;
+        }
+    return true;
 }
 
 bool MapDocument::GidOf(const rules::LevelSource& level, int column, int row, int originColumn, int originRow,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/levels/level_source.h"
+#include "game/maps/layer_encoding.h"
 #include "game/maps/map_level.h"
 
 namespace maps {
@@ -25,6 +26,9 @@ public:
                std::string& why) const;
 
 private:
+    // The gids `level`'s cells are written with; false, with `why`, for a tile no tileset has.
+    bool GridOf(const rules::LevelSource& level, int originColumn, int originRow, LayerGrid& grid,
+                std::string& why) const;
     // The gid a cell of `level` is written with.
     bool GidOf(const rules::LevelSource& level, int column, int row, int originColumn, int originRow,
                std::uint32_t& gid) const;

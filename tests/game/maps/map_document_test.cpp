@@ -41,8 +41,10 @@ std::string Tmx(const std::string& data, const std::string& tileset = kTileset) 
 
 const char* const kJsonTileset =
     "{\"firstgid\": 1, \"name\": \"t\", \"tiles\": [\n"
-    "  {\"id\": 0, \"image\": \"wall.png\", \"properties\": [{\"name\": \"kind\", \"type\": \"string\", \"value\": \"W\"}]},\n"
-    "  {\"id\": 1, \"image\": \"air.png\", \"properties\": [{\"name\": \"kind\", \"type\": \"string\", \"value\": \"S\"}]}]}";
+    "  {\"id\": 0, \"image\": \"wall.png\",\n"
+    "   \"properties\": [{\"name\": \"kind\", \"type\": \"string\", \"value\": \"W\"}]},\n"
+    "  {\"id\": 1, \"image\": \"air.png\",\n"
+    "   \"properties\": [{\"name\": \"kind\", \"type\": \"string\", \"value\": \"S\"}]}]}";
 
 std::string Json(const std::string& data, const std::string& extra) {
     return "{\"type\": \"map\", \"orientation\": \"orthogonal\", \"width\": 2, \"height\": 2, \"infinite\": false,\n"
