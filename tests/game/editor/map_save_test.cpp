@@ -32,7 +32,7 @@ protected:
         fs::remove_all(folder);
     }
 
-    // The map `--export` writes of a small numbered level, with a property of the author's.
+    // The map `--export` writes of a small numbered level.
     static std::string ExportedMap(const std::string& name) {
         std::vector<maps::OutputFile> files;
         std::string why;
@@ -111,6 +111,21 @@ TEST_F(MapSaveTest, AMapWithoutItsDocumentIsNeverWrittenAsATextLevel) {
     EXPECT_EQ(session.Message(), "cannot save level.tmx: a map is saved only into the map it was opened from "
                                  "(the file on disk is as it was)");
     EXPECT_TRUE(session.SavedText().empty());
+}
+
+TEST_F(MapSaveTest, AMapThatWouldNotReadBackIsNotSaved) {
+    std::vector<maps::OutputFile> files;
+    std::string why;
+    ASSERT_TRUE(maps::MapFilesOf(editor_test::Numbered(4, 12), "level.tmx", true, files, why)) << why;
+    for (const maps::OutputFile& file : files) WriteFile(file.path, file.text);
+    EditorSession session = Opened("level.tmx");
+    fs::remove("level.tsx");  // its tiles are gone from under the editor
+    session.Do(Command::Paint);
+    session.Do(Command::Save);
+    EXPECT_EQ(session.Message(), "cannot save level.tmx: the map written would not read back as the level edited "
+                                 "(the file on disk is as it was)");
+    EXPECT_EQ(ReadFile("level.tmx"), files.front().text);
+    EXPECT_EQ(Entries(), 1u);
 }
 
 TEST_F(MapSaveTest, AMapTheGameCannotReadIsNotOpened) {

@@ -39,6 +39,13 @@ std::string Tmx(const std::string& data, const std::string& tileset = kTileset) 
            "   <point/>\n  </object>\n </objectgroup>\n</map>\n";
 }
 
+// The map with its tile layer inside a group.
+std::string InGroup(std::string map) {
+    map.insert(map.find(" <layer "), " <group id=\"3\" name=\"g\">\n");
+    map.insert(map.find("</layer>\n") + 9, " </group>\n");
+    return map;
+}
+
 const char* const kJsonTileset =
     "{\"firstgid\": 1, \"name\": \"t\", \"tiles\": [\n"
     "  {\"id\": 0, \"image\": \"wall.png\",\n"
@@ -72,6 +79,7 @@ const MapCase kMaps[] = {
      Tmx("<data encoding=\"base64\" compression=\"gzip\">H4sIAAAAAAAAA2NkYGBggmJGIAYAQyRxVBAAAAA=</data>")},
     {"external_tileset", "level.tmx",
      Tmx("<data encoding=\"csv\">\n1,2,\n2,1\n</data>", "<tileset firstgid=\"1\" source=\"t.tsx\"/>")},
+    {"group", "level.tmx", InGroup(Tmx("<data encoding=\"csv\">\n1,2,\n2,1\n</data>"))},
     {"json_array", "level.tmj", Json("\"data\": [1, 2, 2, 1]", "")},
     {"json_array_objects_properties", "level.json", Json("\"data\": [1, 2, 2, 1]", kObjectsAndProperties)},
     {"json_zlib", "level.tmj",
