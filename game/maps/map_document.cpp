@@ -2,6 +2,7 @@
 
 #include "game/maps/json_rewrite.h"
 #include "game/maps/map_paths.h"
+#include "game/maps/map_text.h"
 #include "game/maps/tmx_rewrite.h"
 
 namespace maps {
@@ -20,6 +21,10 @@ bool MapDocument::Write(const rules::LevelSource& level, int originColumn, int o
     if (grid.columns == cells.columns && grid.rows == cells.rows && grid.gids == cells.gids) {
         text = opened;  // nothing changed: the file's very bytes
         return true;
+    }
+    if (!IsUtf8(opened)) {
+        why = "the map is not UTF-8 text, as XML and JSON written back must be";
+        return false;
     }
     const bool rewritten = EndsWith(path, ".tmx") ? RewriteTmxLayer(opened, grid, text, why)
                                                   : RewriteJsonLayer(opened, grid, text, why);

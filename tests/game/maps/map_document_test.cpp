@@ -211,4 +211,18 @@ TEST_F(MapLayout, CsvRowsAndEmptyCellsStayAsTiledWroteThem) {
         << written;
 }
 
+// The editor writes UTF-8; a map in other bytes is left as it is.
+TEST_F(MapLayout, AMapNotInUtf8IsNotWrittenBack) {
+    std::string text = Tmx("<data encoding=\"csv\">\n1,2,\n2,1\n</data>");
+    text.replace(text.find("me &amp; you"), 12, "caf\xE9");
+    maps::MapDocument document;
+    std::string why, written;
+    ASSERT_TRUE(document.Open("level.tmx", text, why)) << why;
+    rules::LevelSource level = Level("level.tmx", text);
+    EXPECT_TRUE(document.Write(level, 0, 0, written, why)) << why;  // unchanged: the file's own bytes
+    level.indices[0] = 1;
+    EXPECT_FALSE(document.Write(level, 0, 0, written, why));
+    EXPECT_EQ(why, "the map is not UTF-8 text, as XML and JSON written back must be");
+}
+
 }  // namespace
