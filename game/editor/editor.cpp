@@ -1,14 +1,12 @@
 #include "game/editor/editor.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <memory>
 
 #include "game/editor/editor_keys.h"
 #include "game/editor/editor_mouse.h"
 #include "game/editor/editor_screen.h"
-#include "game/editor/new_level.h"
+#include "game/editor/open_level.h"
 #include "game/editor/page_hooks.h"
 #include "game/editor/test_play.h"
 #include "game/editor/verdict_runner.h"
@@ -21,32 +19,12 @@ namespace {
 // Without a thread for the verdict, it gets this much of each frame.
 constexpr int kVerdictMilliseconds = 8;
 
-bool Exists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
-
-// The level in the file, or a new one when there is none; false, with the
-// reason, when the file holds no grid and tile set an editor can work on.
-bool OpenLevel(const std::string& path, rules::LevelSource& level, std::string& why) {
-    if (!Exists(path)) {
-        level = NewLevel();
-        return true;
-    }
-    std::vector<rules::Finding> findings;
-    level = rules::ReadLevelFile(path, &findings);
-    if (level.opened && level.Editable()) return true;
-    if (!level.opened) why = "it cannot be opened as a regular file";
-    else why = findings.empty() ? "it holds no grid and tile set to edit" : findings.front().text;
-    return false;
-}
-
 // One window, one session; the loop reads input, hands changed levels to
 // the verdict and draws a frame.
 class Editor {
 public:
-    Editor(window& win, const std::string& path, rules::LevelSource level)
-        : win(win), session(path, std::move(level)), screen(win) {}
+    Editor(window& win, const std::string& path, rules::LevelSource level, std::optional<maps::MapDocument> map)
+        : win(win), session(path, std::move(level), std::move(map)), screen(win) {}
 
     void Run();
 
@@ -125,8 +103,8 @@ bool Editor::TakeKeys() {
 
 bool Editor::Act(const KeyCommand& command) {
     const Request request = session.Do(command.command, command.value);
-    if (command.command == Command::Save && !session.Edits().Modified())
-        OfferDownload(session.Path().substr(session.Path().find_last_of('/') + 1), session.Edits().Text());
+    if (command.command == Command::Save && !session.SavedText().empty())
+        OfferDownload(session.Path().substr(session.Path().find_last_of('/') + 1), session.SavedText());
     if (request == Request::Quit) return false;
     if (request == Request::Play) Play(std::nullopt);
     if (request == Request::PlayFromCursor) Play(session.Cursor());
@@ -171,12 +149,13 @@ void Editor::FollowChanges() {
 
 int RunEditor(const std::string& path) {
     rules::LevelSource level;
+    std::optional<maps::MapDocument> map;
     std::string why;
-    if (!editor::OpenLevel(path, level, why)) {
+    if (!editor::OpenLevel(path, level, map, why)) {
         std::fprintf(stderr, "platformer: cannot edit \"%s\": %s\n", path.c_str(), why.c_str());
         return 1;
     }
     GameWindow win(editor::kScreenWidth, editor::kScreenHeight);
-    editor::Editor(win, path, std::move(level)).Run();
+    editor::Editor(win, path, std::move(level), std::move(map)).Run();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/levels/replace_file.h"
+#include "game/maps/map_level.h"
 
 namespace editor {
 
@@ -27,8 +28,8 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
-EditorSession::EditorSession(std::string file, rules::LevelSource level)
-    : path(std::move(file)), edits(std::move(level)) {
+EditorSession::EditorSession(std::string file, rules::LevelSource level, std::optional<maps::MapDocument> document)
+    : path(std::move(file)), edits(std::move(level)), map(std::move(document)) {
     selected = std::max(0, std::min(1, TileCount() - 1));
     KeepCursorInside();
 }
@@ -156,13 +157,25 @@ bool EditorSession::Resize(Side side, bool grow, bool joined) {
     return true;
 }
 
+bool EditorSession::FileText(std::string& text, std::string& why) const {
+    if (map) return map->Write(edits.Level(), edits.Origin().column, edits.Origin().row, text, why);
+    if (maps::IsMapName(path)) {
+        why = "a map is saved only into the map it was opened from";
+        return false;
+    }
+    text = edits.Text();
+    return true;
+}
+
 void EditorSession::Save() {
-    std::string why;
-    if (!ReplaceFile(path, edits.Text(), why)) {
+    std::string text, why;
+    savedText.clear();
+    if (!FileText(text, why) || !ReplaceFile(path, text, why)) {
         message = "cannot save " + FileName(path) + ": " + why + " (the file on disk is as it was)";
         return;
     }
     edits.MarkSaved();
+    savedText = std::move(text);
     message = "saved " + FileName(path);
 }
 

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/editor/level_edits.h"
 #include "game/editor/verdict.h"
+#include "game/maps/map_document.h"
 
 namespace editor {
 
@@ -31,7 +33,8 @@ public:
     // The tile every cell has around the view is this many pixels.
     static constexpr int kTileSize = 24;
 
-    EditorSession(std::string path, rules::LevelSource level);
+    // A Tiled map (by the path's name) is saved only into its `map` document.
+    EditorSession(std::string path, rules::LevelSource level, std::optional<maps::MapDocument> map = std::nullopt);
 
     Request Do(Command command, int value = 0);
 
@@ -61,6 +64,8 @@ public:
     bool ShowRoute() const { return showRoute; }
     const std::string& Message() const { return message; }
     const std::string& Path() const { return path; }
+    // The text the latest save wrote, empty when it failed.
+    const std::string& SavedText() const { return savedText; }
     // File name, unsaved mark, cursor cell, selected tile and verdict.
     std::string StatusLine() const;
     // The window's title: the file's name, marked while changes are unsaved.
@@ -75,12 +80,16 @@ private:
     void MoveCursor(int columns, int rows);
     bool Resize(Side side, bool grow, bool joined = false);
     void Save();
+    // The text a save writes: the level's, or its map's; false, with `why`,
+    // when the file's format cannot hold the level as it is.
+    bool FileText(std::string& text, std::string& why) const;
     Request Quit();
     void KeepCursorInside();
     int TileCount() const { return int(edits.Level().tiles.size()); }
 
     std::string path;
     LevelEdits edits;
+    std::optional<maps::MapDocument> map;
     Cell cursor{rules::kStartColumn, rules::kStartRow};
     int selected = 1;
     int viewLeft = 0;
@@ -90,6 +99,7 @@ private:
     bool strokeErases = false;
     bool edgeDragged = false;  // the edge drag in hand has made its step
     std::string message;
+    std::string savedText;
     Verdict verdict;
 };
 

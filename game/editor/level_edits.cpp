@@ -90,6 +90,7 @@ ResizeResult LevelEdits::Resize(Side side, bool grow, bool joined) {
     step.rowsAfter = rows;
     step.gridBefore = level.indices;
     step.gridAfter = Resized(level, side, columns, rows);
+    step.moved = {side == Side::Left ? change : 0, side == Side::Top ? change : 0};
     Apply(step, true);
     if (!joined || !JoinsLast(step)) Push(std::move(step));
     return ResizeResult::Done;
@@ -150,6 +151,9 @@ void LevelEdits::Apply(const Step& step, bool forward) {
         level.columns = forward ? step.columnsAfter : step.columnsBefore;
         level.rows = forward ? step.rowsAfter : step.rowsBefore;
         level.indices = forward ? step.gridAfter : step.gridBefore;
+        const int sign = forward ? 1 : -1;
+        origin.column += sign * step.moved.column;
+        origin.row += sign * step.moved.row;
         return;
     }
     if (forward)

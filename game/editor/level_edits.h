@@ -61,6 +61,10 @@ public:
     bool Undo();
     bool Redo();
 
+    // Where the first cell of the grid as loaded now lies, moved by every
+    // column and row added or taken on the left or top.
+    Cell Origin() const { return origin; }
+
     // Counts every change, undo and redo included.
     std::uint64_t Revision() const { return revision; }
     // Whether the level differs from the one last marked saved (or loaded).
@@ -79,6 +83,7 @@ private:
         bool resize = false;
         int columnsBefore = 0, rowsBefore = 0, columnsAfter = 0, rowsAfter = 0;
         std::vector<std::int32_t> gridBefore, gridAfter;
+        Cell moved;  // how far the grid's cells moved
     };
 
     bool Set(std::size_t at, std::int32_t index, Step& step);
@@ -91,6 +96,7 @@ private:
     std::size_t done = 0;  // steps applied; those after it can be redone
     std::size_t savedAt = 0;
     std::uint64_t revision = 0;
+    Cell origin;
     bool stroke = false;
     Step pending;  // the stroke's changes so far
 };

@@ -133,20 +133,41 @@ bool IsMapName(const std::string& path) {
 
 rules::LevelSource ReadMapFile(const std::string& path, std::vector<rules::Finding>* findings,
                                const std::string& gameFolder) {
-    rules::LevelSource level;
     std::string text, why;
+    if (ReadMapText(path, text, why)) return ReadMapLevelText(path, text, findings, gameFolder);
+    if (!why.empty() && findings) findings->push_back({{}, rules::Severity::Error, "the map cannot be read: " + why});
+    return {};
+}
+
+rules::LevelSource ReadMapLevelText(const std::string& path, const std::string& text,
+                                    std::vector<rules::Finding>* findings, const std::string& gameFolder) {
+    rules::LevelSource level;
+    level.opened = true;
     MapFindings found;
-    level.opened = ReadMapText(path, text, why);
-    if (!level.opened) {
-        if (!why.empty() && findings) findings->push_back({{}, rules::Severity::Error, "the map cannot be read: " + why});
-        return level;
-    }
     TileMap map;
     if (ReadMap(path, text, map, found)) BuildLevel(map, gameFolder, findings != nullptr, level, found);
     if (findings) findings->insert(findings->end(), found.list.begin(), found.list.end());
     if (findings)
         for (std::size_t i = 0; i < level.tiles.size(); ++i) rules::CheckTileRecord(level.tiles[i], i, *findings);
     return level;
+}
+
+bool ReadMapCells(const std::string& path, const std::string& text, MapCells& cells, std::string& why) {
+    MapFindings found;
+    TileMap map;
+    GidTable table;
+    rules::LevelSource size;
+    const bool read = ReadMap(path, text, map, found) && TakeSize(map, size, found) && table.Build(map, found) &&
+                      DecodeLayer(map.layers[0], std::size_t(map.width * map.height), cells.gids, nullptr, found);
+    if (!read) {
+        why = found.list.empty() ? "it is not a map the game reads" : found.list.front().text;
+        return false;
+    }
+    cells.columns = map.width;
+    cells.rows = map.height;
+    cells.gidOfIndex.clear();
+    for (const GidTable::Entry& entry : table.tiles) cells.gidOfIndex.push_back(entry.gid);
+    return true;
 }
 
 }  // namespace maps

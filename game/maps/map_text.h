@@ -16,6 +16,9 @@ inline constexpr std::size_t kMaxMapFileBytes = std::size_t(64) << 20;
 // false, with `why` saying why.
 bool ReadMapText(const std::string& path, std::string& text, std::string& why);
 
+// XML and JSON hold UTF-8 text only: whether the bytes are that.
+bool IsUtf8(const std::string& text);
+
 // The line and column (both from 1, columns in bytes) of a byte offset;
 // lines end as the level reader's do.
 TokenPlace PlaceAt(const std::string& text, std::size_t offset);

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "game/maps/layer_encoding.h"
 #include "game/maps/map_layout.h"
 
 namespace maps {
@@ -65,15 +66,10 @@ pugi::xml_node AddRoot(pugi::xml_document& document, const char* name) {
 }  // namespace
 
 std::string GidCsv(const rules::LevelSource& level) {
-    std::string text = "\n";
-    for (int row = 0; row < level.rows; ++row) {
-        for (int column = 0; column < level.columns; ++column) {
-            text += std::to_string(kFirstGid + rules::CellIndex(level.At(column, row)));
-            if (column + 1 < level.columns || row + 1 < level.rows) text += ',';
-        }
-        text += '\n';
-    }
-    return text;
+    std::vector<std::uint32_t> gids;
+    gids.reserve(level.indices.size());
+    for (std::int32_t index : level.indices) gids.push_back(std::uint32_t(kFirstGid + rules::CellIndex(index)));
+    return "\n" + CsvRows(gids, level.columns);
 }
 
 std::string TmxText(const rules::LevelSource& level, const std::vector<std::string>& pictures,

@@ -76,6 +76,7 @@ TEST(LevelEdits, ResizesOnEachSideKeepTheCellsAndUndo) {
         EXPECT_EQ(edits.Columns(), c.columns);
         EXPECT_EQ(edits.Rows(), c.rows);
         EXPECT_EQ(edits.At(c.from), 4);  // (1, 1) of a 3-wide grid holds 4
+        EXPECT_EQ(edits.Origin(), (Cell{c.from.column - 1, c.from.row - 1}));  // the old first cell moved as it did
         if (c.grow) {
             const Cell fresh{c.side == Side::Right ? c.columns - 1 : 0, c.side == Side::Bottom ? c.rows - 1 : 0};
             EXPECT_EQ(edits.At(fresh), 0);
@@ -83,6 +84,9 @@ TEST(LevelEdits, ResizesOnEachSideKeepTheCellsAndUndo) {
         EXPECT_EQ(rules::LevelText(rules::ReadLevelText(edits.Text())), edits.Text());
         edits.Undo();
         EXPECT_EQ(edits.Text(), original);
+        EXPECT_EQ(edits.Origin(), Cell{});
+        edits.Redo();
+        EXPECT_EQ(edits.Origin(), (Cell{c.from.column - 1, c.from.row - 1}));
     }
 }
 
