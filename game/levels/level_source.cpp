@@ -151,9 +151,12 @@ private:
                 if (findings) source.indexAt[i] = numberAt;
                 continue;
             }
-            if (stuck || !findings) continue;  // only the first failure is reported
+            // The game reads 0 for this index and every later number: the grid
+            // is already zeros, so reading stops at the first missing number.
             const int column = int(i % std::size_t(source.columns)), row = int(i / std::size_t(source.columns));
-            Missing("the tile index of " + CellName(column, row), GridEndsEarly(i), GridNote(i));
+            if (findings) Missing("the tile index of " + CellName(column, row), GridEndsEarly(i), GridNote(i));
+            stuck = true;
+            return;
         }
     }
 
