@@ -140,6 +140,7 @@ private:
             source.indices.resize(std::size_t(columns * rows));
             if (findings) source.indexAt.resize(source.indices.size());
         } catch (const std::bad_alloc&) {
+            if (findings) throw;  // a check that cannot hold the grid says so, not that it found nothing
             source.gridHeld = false;
         }
     }
@@ -197,6 +198,7 @@ private:
         try {
             source.tiles.resize(std::size_t(source.tileCount));
         } catch (const std::bad_alloc&) {
+            if (findings) throw;
             source.tiles.clear();
             return;
         }
