@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <optional>
 
 #include "game/levels/content_check.h"
@@ -110,11 +111,21 @@ void LevelChecker::CheckLevel(const std::string& path, const std::string& folder
         return;
     }
     std::vector<Finding> findings;
+    try {
+        CheckFile(path, folder, findings);
+    } catch (const std::bad_alloc&) {
+        // The level's own findings go with the memory; the other levels are still checked.
+        report.AddForFile(path, Severity::Error, "the level cannot be checked: out of memory");
+        return;
+    }
+    for (const Finding& finding : findings) report.Add(path, finding);
+}
+
+void LevelChecker::CheckFile(const std::string& path, const std::string& folder, std::vector<Finding>& findings) {
     const rules::LevelSource source = rules::ReadLevelFile(path, &findings, folder);
     const std::optional<Finding> ragged = maps::IsMapName(path) ? std::nullopt : RaggedRowOf(path, source);
     if (ragged) StopAt(*ragged, findings);
     else CheckContent(source, folder, findings);
-    for (const Finding& finding : findings) report.Add(path, finding);
 }
 
 void LevelChecker::CheckContent(const rules::LevelSource& source, const std::string& folder,

@@ -32,6 +32,8 @@ public:
     std::size_t LevelsChecked() const { return levelsChecked.size(); }
 
 private:
+    // Reads the level and checks what was read.
+    void CheckFile(const std::string& path, const std::string& folder, std::vector<rules::Finding>& findings);
     // What follows the reading: the indices, the start cell, the letters, then
     // in scope the pictures and the solver.
     void CheckContent(const rules::LevelSource& source, const std::string& folder,

@@ -140,6 +140,7 @@ private:
             source.indices.resize(std::size_t(columns * rows));
             if (findings) source.indexAt.resize(source.indices.size());
         } catch (const std::bad_alloc&) {
+            if (findings) throw;  // a check that cannot hold the grid says so, not that it found nothing
             source.gridHeld = false;
         }
     }
@@ -151,9 +152,12 @@ private:
                 if (findings) source.indexAt[i] = numberAt;
                 continue;
             }
-            if (stuck || !findings) continue;  // only the first failure is reported
+            // The game reads 0 for this index and every later number: the grid
+            // is already zeros, so reading stops at the first missing number.
             const int column = int(i % std::size_t(source.columns)), row = int(i / std::size_t(source.columns));
-            Missing("the tile index of " + CellName(column, row), GridEndsEarly(i), GridNote(i));
+            if (findings) Missing("the tile index of " + CellName(column, row), GridEndsEarly(i), GridNote(i));
+            stuck = true;
+            return;
         }
     }
 
@@ -194,6 +198,7 @@ private:
         try {
             source.tiles.resize(std::size_t(source.tileCount));
         } catch (const std::bad_alloc&) {
+            if (findings) throw;
             source.tiles.clear();
             return;
         }

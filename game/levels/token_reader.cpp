@@ -46,7 +46,12 @@ int TokenReader::PeekAt(std::size_t ahead) {
         std::memmove(buffer, buffer + position, length - position);
         length -= position;
         position = 0;
-        if (file != nullptr) length += std::fread(buffer + length, 1, sizeof buffer - length, file);
+        if (file != nullptr && !ended) {
+            const std::size_t wanted = sizeof buffer - length;
+            const std::size_t got = std::fread(buffer + length, 1, wanted, file);
+            length += got;
+            ended = got < wanted;  // a short read is the end (or an error): not asked again
+        }
     }
     return position + ahead < length ? static_cast<unsigned char>(buffer[position + ahead]) : EOF;
 }

@@ -67,5 +67,6 @@ private:
     std::size_t length = 0;
     TokenPlace place;
     bool afterReturn = false;  // the latest character taken was a return
+    bool ended = false;        // the file gave its last byte
     std::string numberText;
 };

@@ -389,6 +389,37 @@ TEST_F(Check, TheReadmeExampleLevelIsPlayable) {
     EXPECT_EQ(result.exitStatus, 0);
 }
 
+// Room for the program and a small level, not for the 4 million cells of a
+// large one and the places of their numbers (about 50 MB).
+constexpr int kCheckAddressSpaceKiB = 64 * 1024;
+
+// The level that does not fit is that level's error; the list's other levels are still checked.
+TEST_F(Check, ALevelTooLargeForMemoryIsItsOwnError) {
+    if (kAddressSanitizer) GTEST_SKIP() << "a memory limit cannot be tested under AddressSanitizer";
+    std::string large = "2048 2048\n";
+    const std::string row = [] {
+        std::string zeros;
+        for (int i = 0; i < 2048; ++i) zeros += "0 ";
+        return zeros + "\n";
+    }();
+    for (int i = 0; i < 2048; ++i) large += row;
+    File("large.txt", large + "1\nsky.png S\n");
+    File("small.txt", "3 1\n0 0 0\n1\nsky.png S\n");
+    File("levels.txt", "2\nlarge.txt\nsmall.txt\n");
+    const std::string command = "ulimit -v " + std::to_string(kCheckAddressSpaceKiB) + "; exec timeout 60 '" +
+                                LUMEN_BINARY_DIR + "/platformer' --check levels.txt >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::vector<std::string> lines = Lines(ReadText(folder / "stdout.txt"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "large.txt:1:1: error: the level cannot be checked: out of memory");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("small.txt:", 0) == 0; }),
+              3);
+    EXPECT_EQ(ReadText(folder / "stderr.txt"), Summary(2, lines));
+}
+
 TEST_F(Check, AnOptionAfterCheckIsAWrongCommandLine) {
     const RunResult result = RunWithoutDisplay({"--check", "--verbose"});
     EXPECT_EQ(result.exitStatus, 2);

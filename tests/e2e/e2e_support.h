@@ -32,6 +32,20 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+// AddressSanitizer reserves terabytes of address space, and ends the program
+// itself when an allocation fails: memory limits cannot be tested under it.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
 // A pixel's red, green and blue.
 struct Colour {
     int red;

@@ -112,18 +112,6 @@ TEST_F(Render, ScaledPictureBeyondThePixelLimitIsRefused) {
     EXPECT_FALSE(fs::exists(folder / "out.png"));
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 // Room for the program and a 26 by 42 level drawn at scale 1 (under 90 MB
 // measured), but not for the 161 MB of its picture at scale 8.
 constexpr int kAddressSpaceKiB = 128 * 1024;

@@ -1,6 +1,7 @@
 // The reading rules shared by the level list and the level files.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,33 @@ TEST_F(GameTest, LongFileReadsEveryToken) {
     TokenReader reader("long.txt");
     for (int i = 0; i < 30000; ++i) ASSERT_EQ(reader.NumberOrZero(), i);
     EXPECT_TRUE(reader.AtEnd());
+}
+
+// The read calls this thread has made so far, as the kernel counts them.
+long ReadCallsOfThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    for (std::string key; io >> key;) {
+        long value = 0;
+        io >> value;
+        if (key == "syscr:") return value;
+    }
+    return -1;
+}
+
+// A level that promises millions of cells and ends: the end is seen once,
+// not asked of the file again for each cell it lacks.
+TEST_F(GameTest, TheFileIsNotAskedAgainAfterItsEnd) {
+    WriteFile("short.txt", "2048 2048\n");
+    TokenReader reader("short.txt");
+    EXPECT_EQ(reader.NumberOrZero(), 2048);
+    EXPECT_EQ(reader.NumberOrZero(), 2048);
+    std::int32_t missing = 0;
+    ASSERT_FALSE(reader.ReadNumber(missing));
+    const long before = ReadCallsOfThisThread();
+    ASSERT_GE(before, 0) << "the kernel does not count read calls here";
+    for (int i = 0; i < 100000; ++i) ASSERT_FALSE(reader.ReadNumber(missing));
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_LT(ReadCallsOfThisThread() - before, 10);  // the counting itself reads
 }
 
 }  // namespace
