@@ -44,7 +44,7 @@ string(REGEX REPLACE "/$" "" LUMENKIT_PC_PREFIX ${LUMENKIT_PC_PREFIX})
 # Linked without --static, a shared kit needs nothing else; a static one needs
 # the libraries behind it, which --static asks for beside a shared one. A
 # program linking the sanitized kit needs the sanitizers' run-time either way.
-set(LUMENKIT_PC_BEHIND "-llumenkit_platform -pthread")
+set(LUMENKIT_PC_BEHIND "-llumenkit_platform -pthread -ldl")
 set(LUMENKIT_PC_LIBS "")
 if(LUMEN_SANITIZE)
   set(LUMENKIT_PC_LIBS " -fsanitize=address,undefined")
