@@ -103,7 +103,8 @@ std::string ThisProgram() {
 }
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!std::getenv("DISPLAY") || (driver && std::strcmp(driver, "dummy") == 0)) {
         state.SkipWithError("headless: start-up is measured only under X");
         return;
     }
