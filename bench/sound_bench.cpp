@@ -71,7 +71,7 @@ std::atomic<std::int64_t> pulledAt{0};
 
 std::int64_t Now() { return Clock::now().time_since_epoch().count(); }
 
-void PullForDevice(std::int16_t* samples, int frames) {
+std::uint32_t PullForDevice(std::int16_t* samples, int frames) {
     std::lock_guard<std::mutex> hold(deviceLock);
     const bool waiting = awaited != 0 && deviceMix.Playing(awaited);
     deviceMix.Mix(samples, frames);
@@ -79,13 +79,14 @@ void PullForDevice(std::int16_t* samples, int frames) {
         awaited = 0;
         pulledAt.store(Now());
     }
+    return deviceMix.FramesLeft();
 }
 
 // From Play to the device pulling the voice's first samples; the device then
 // plays them after the buffer it already holds. Manual time: one play a pass.
 void BM_PlayToDeviceLatency(benchmark::State& state) {
     plat::StartAudioOutput(PullForDevice);
-    if (plat::AudioOutput() != plat::AudioOutputKind::Device) {
+    if (plat::AwaitAudioOutput() != plat::AudioOutputKind::Device) {
         state.SkipWithError("no audio device");
         return;
     }

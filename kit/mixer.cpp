@@ -67,6 +67,13 @@ void Mixer::Mix(std::int16_t* out, int frames) {
     for (int done = 0; done < frames; done += kChunk) MixChunk(out + 2 * done, std::min(kChunk, frames - done));
 }
 
+std::uint32_t Mixer::FramesLeft() const {
+    std::uint32_t longest = 0;
+    for (const Voice& v : voices)
+        if (v.samples) longest = std::max(longest, v.frames - v.position);
+    return longest;
+}
+
 void Mixer::AddVoice(Voice& v, std::int64_t* sums, int frames) {
     const int count = int(std::min<std::uint32_t>(std::uint32_t(frames), v.frames - v.position));
     const std::int16_t* from = v.samples + 2 * std::size_t(v.position);

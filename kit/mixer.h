@@ -24,6 +24,8 @@ public:
     // Mixes the next `frames` frames into out (left, right, ...) and moves
     // every voice on by as much; finished voices free themselves.
     void Mix(std::int16_t* out, int frames);
+    // The frames the longest playing voice has left; 0 when none plays.
+    std::uint32_t FramesLeft() const;
 
 private:
     struct Voice {

@@ -26,8 +26,11 @@ auto Locked(Step step) {
     return step(programMix);
 }
 
-void PullMix(std::int16_t* samples, int frames) {
-    Locked([=](Mixer& mix) { mix.Mix(samples, frames); });
+std::uint32_t PullMix(std::int16_t* samples, int frames) {
+    return Locked([=](Mixer& mix) {
+        mix.Mix(samples, frames);
+        return mix.FramesLeft();
+    });
 }
 
 // The file's samples at the mix's rate; empty after a report.

@@ -3,10 +3,15 @@
 /// volume and a left-right pan a voice, a master volume and mute. The mix is
 /// 16-bit stereo at kSoundRate frames a second; it clips rather than wraps.
 /// The first sound a program loads starts the audio output (the desktop's audio
-/// device, the page's Web Audio in the browser, a silent output that still
-/// mixes where there is neither); a program without sounds opens none.
+/// device, opened on a thread of its own so that no frame waits for it, its
+/// voices held in the mix meanwhile; the page's Web Audio in the browser; a
+/// silent output that still mixes where there is neither); a program without
+/// sounds opens none.
 /// LUMEN_AUDIO_RECORD=file.wav records the mix into that file in program time:
-/// each frame the window shows advances the mix by one frame period.
+/// each frame the window shows advances the mix by one frame period, and a
+/// wait for a key or click (window::AwaitKey, window::AwaitClick) or the
+/// program's end plays the voices still playing to their end, so every sound
+/// is recorded whole.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,14 @@
 
 namespace plat {
 
-// Opens the device and starts it pulling from the source; false when there is none.
-bool OpenAudioDevice(AudioSource source);
+enum class DeviceOpening { Pending, Open, Failed };
+
+// Starts opening the device, which then pulls from the source. The desktop
+// opens it on a thread of its own; the page's opens at once.
+void StartOpeningAudioDevice(AudioSource source);
+// How the opening stands; never waits.
+DeviceOpening AudioDeviceOpening();
+// Waits for an opening under way to end; then how it stands.
+DeviceOpening AwaitAudioDeviceOpening();
 
 }  // namespace plat

@@ -1,5 +1,8 @@
 // Choosing the audio output: a recording when LUMEN_AUDIO_RECORD names a
-// file, else the platform's device, else the silent clock.
+// file, else the platform's device, else (once the device failed to open)
+// the silent clock.
+#include "kit/platform/audio_output.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +15,7 @@ namespace plat {
 namespace {
 
 AudioOutputKind output = AudioOutputKind::NotStarted;
+AudioSource outputSource = nullptr;
 
 // The recording LUMEN_AUDIO_RECORD asks for; null when none is asked for or
 // it cannot be written (said on standard error).
@@ -24,6 +28,17 @@ std::FILE* AskedRecording() {
     return file;
 }
 
+// An opening that ended settles the output: the device, or the silent clock.
+void Follow(DeviceOpening opening) {
+    if (opening == DeviceOpening::Pending) return;
+    if (opening == DeviceOpening::Open) {
+        output = AudioOutputKind::Device;
+        return;
+    }
+    StartAudioClock(outputSource, nullptr);
+    output = AudioOutputKind::Silent;
+}
+
 }  // namespace
 
 void StartAudioOutput(AudioSource source) {
@@ -31,14 +46,32 @@ void StartAudioOutput(AudioSource source) {
     if (std::FILE* recording = AskedRecording()) {
         StartAudioClock(source, recording);
         output = AudioOutputKind::Recording;
-    } else if (OpenAudioDevice(source)) {
-        output = AudioOutputKind::Device;
-    } else {
-        StartAudioClock(source, nullptr);
-        output = AudioOutputKind::Silent;
+        return;
     }
+    outputSource = source;
+    output = AudioOutputKind::Opening;
+    StartOpeningAudioDevice(source);
+    Follow(AudioDeviceOpening());
 }
 
-AudioOutputKind AudioOutput() { return output; }
+AudioOutputKind AudioOutput() {
+    if (output == AudioOutputKind::Opening) Follow(AudioDeviceOpening());
+    return output;
+}
+
+AudioOutputKind AwaitAudioOutput() {
+    if (output == AudioOutputKind::Opening) Follow(AwaitAudioDeviceOpening());
+    return output;
+}
+
+void AdvanceAudioOutput(std::int64_t periodNanoseconds) {
+    AudioOutput();
+    AdvanceAudioClock(periodNanoseconds);
+}
+
+void PlayVoicesOut() {
+    AudioOutput();
+    PlayClockVoicesOut();
+}
 
 }  // namespace plat

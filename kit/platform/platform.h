@@ -259,18 +259,29 @@ bool WritePng(const std::string& path, int width, int height, const std::uint8_t
 // Frames a second of the audio output.
 inline constexpr int kAudioRate = 48000;
 // The mix the audio output plays: fills `frames` frames of 16-bit stereo
-// samples (left, right, left, ...). The desktop's audio device calls it from a
+// samples (left, right, left, ...) and returns how many frames the longest
+// voice still has after them. The desktop's audio device calls it from a
 // thread of its own.
-using AudioSource = void (*)(std::int16_t* samples, int frames);
+using AudioSource = std::uint32_t (*)(std::int16_t* samples, int frames);
 enum class AudioOutputKind {
     NotStarted,
+    Opening,    // the desktop's audio device is being opened: voices wait in the mix meanwhile
     Device,     // the desktop's audio device, or the page's Web Audio, pulls as it plays
     Silent,     // no device: each shown frame pulls one frame period, heard by nobody
     Recording,  // LUMEN_AUDIO_RECORD: each shown frame pulls one frame period into that WAV file
 };
 // Starts the audio output pulling from the source; later calls do nothing.
+// The desktop opens its device on a thread of its own, so that opening it
+// (or failing to, with no sound card) never holds up the program's frames.
 void StartAudioOutput(AudioSource source);
 AudioOutputKind AudioOutput();
+// Waits while the output is Opening; then the output.
+AudioOutputKind AwaitAudioOutput();
+// The program waits for input, or ends: in program time (Silent, Recording)
+// the voices still playing play to their end now, so a recording holds every
+// sound whole though no frame is shown while it waits. A device plays them
+// as it goes.
+void PlayVoicesOut();
 
 // ------------------------------------------------------------- test hooks
 

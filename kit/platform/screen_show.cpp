@@ -1,6 +1,6 @@
 // Showing screens: a copy onto a screen shows it at once, paced; other drawing
 // on a screen is shown at a later peek, at most once per frame period.
-#include "kit/platform/audio_clock.h"
+#include "kit/platform/audio_output.h"
 #include "kit/platform/display.h"
 #include "kit/platform/input_script.h"
 #include "kit/platform/pump_timing.h"
@@ -44,7 +44,7 @@ void ShowNow(Window* window) {
         lastPresent = NowNanoseconds();
     }
     window->dirty = false;
-    AdvanceAudioClock(FramePeriod(window));
+    AdvanceAudioOutput(FramePeriod(window));
     LogTiming("show");
     script::SnapshotAfterShow(window);
     script::SumAfterShow(window);

@@ -82,8 +82,10 @@ KeyKind window::PollKey(char& key, int& modifiers) {
     return TakeKey(hwndWindow, keyQueue, key, modifiers);
 }
 
-// Pumps until a key is queued (not at all when one is), then returns it.
+// Pumps until a key is queued (not at all when one is), then returns it. A
+// wait lets the sounds playing play out in program time (see PlayVoicesOut).
 KeyKind window::AwaitKey(char& key) {
+    if (keyQueue.empty()) plat::PlayVoicesOut();
     while (keyQueue.empty()) PumpOneMessage();
     int modifiers = 0;
     return TakeKey(hwndWindow, keyQueue, key, modifiers);
@@ -110,8 +112,10 @@ bool window::PollPointer(PointerEvent& event) {
     return true;
 }
 
-// Pumps until a click is queued (not at all when one is), then returns it.
+// Pumps until a click is queued (not at all when one is), then returns it;
+// a wait lets the sounds play out, as AwaitKey's.
 ClickKind window::AwaitClick(int& x, int& y) {
+    if (clickQueue.empty()) plat::PlayVoicesOut();
     while (clickQueue.empty()) PumpOneMessage();
     return TakeClick(clickQueue, x, y);
 }

@@ -38,6 +38,24 @@ long WonMessageShow(const std::string& script) {
     return at == std::string::npos ? -1 : std::stol(script.substr(at + tag.size()));
 }
 
+// The mean square of each tenth of `frames` frames from `first` (every
+// `channels`-th sample, so one side of a stereo recording).
+std::vector<double> TenthsEnergy(const std::vector<std::int16_t>& samples, long first, long frames, int channels) {
+    std::vector<double> tenths;
+    for (long tenth = 0; tenth < 10; ++tenth) {
+        const long from = first + tenth * frames / 10;
+        const long to = first + (tenth + 1) * frames / 10;
+        double sum = 0;
+        for (long frame = from; frame < to; ++frame) {
+            const std::size_t at = std::size_t(frame * channels);
+            const double sample = at < samples.size() ? samples[at] : 0;
+            sum += sample * sample;
+        }
+        tenths.push_back(sum / double(std::max(to - from, 1L)));
+    }
+    return tenths;
+}
+
 // The frame of the first sample that is not silence, or -1.
 long FirstSoundFrame(const std::vector<std::int16_t>& samples) {
     for (std::size_t i = 0; i < samples.size(); ++i)
@@ -93,6 +111,22 @@ TEST_F(SoundRun, TheWinIsHeardAfterTheWinningFrame) {
     const long heard = FirstSoundFrame(samples);
     EXPECT_GE(heard, (wonShow - 1) * kFramePeriod);
     EXPECT_LT(heard, wonShow * kFramePeriod);
+}
+
+// The program shows no frames while it waits on the won message, and ends
+// there; the win is still recorded whole, each tenth of it as loud as in its
+// file (22050 Hz mono, 16 bits), to its end.
+TEST_F(SoundRun, TheWholeWinIsRecorded) {
+    DemoWith("1-walk", {"win"});
+    const std::vector<std::int16_t> file = wavbytes::RecordedSamples(e2e::ReadText(kDemo / "sounds/win.wav"));
+    const long frames = long(file.size()) * 48000 / 22050;
+    const std::vector<std::int16_t> recorded = Record("1-walk", "win.wav");
+    const long heard = FirstSoundFrame(recorded);
+    ASSERT_GE(heard, 0);
+    EXPECT_GE(long(recorded.size() / 2), heard + frames);
+    const std::vector<double> expected = TenthsEnergy(file, 0, long(file.size()), 1);
+    const std::vector<double> got = TenthsEnergy(recorded, heard, frames, 2);
+    for (int tenth = 0; tenth < 10; ++tenth) EXPECT_NEAR(got[tenth], expected[tenth], 0.1 * expected[tenth]) << tenth;
 }
 
 TEST_F(SoundRun, MutedNothingIsHeardForAsLong) {

@@ -76,6 +76,22 @@ TEST(MixerTest, AVoiceEndsWithItsSamples) {
     EXPECT_FALSE(mixer.Playing(playing));
 }
 
+// What the longest voice has left, whichever voice started first or stopped.
+TEST(MixerTest, FramesLeftFollowTheLongestVoice) {
+    const Samples samples(2 * 10, 1);
+    Mixer mixer;
+    EXPECT_EQ(mixer.FramesLeft(), 0u);
+    mixer.Start(samples.data(), 4, 1.0, 0.0);
+    const voice longest = mixer.Start(samples.data(), 10, 1.0, 0.0);
+    mixer.Start(samples.data(), 6, 1.0, 0.0);
+    Mixed(mixer, 3);
+    EXPECT_EQ(mixer.FramesLeft(), 7u);
+    mixer.Stop(longest);
+    EXPECT_EQ(mixer.FramesLeft(), 3u);
+    Mixed(mixer, 3);
+    EXPECT_EQ(mixer.FramesLeft(), 0u);
+}
+
 TEST(MixerTest, SeventeenVoicesPlayAtOnceAndTheVoicesRunOut) {
     const Samples samples{100, -100, 100, -100};
     Mixer mixer;

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "image_test_support.h"
 #include "kit/platform/platform.h"
@@ -110,6 +112,32 @@ TEST_F(SoundTest, OnlyTheFirstSoundStartsTheAudioOutput) {
             std::_Exit(quietBefore && plat::AudioOutput() != plat::AudioOutputKind::NotStarted ? 7 : 1);
         },
         ::testing::ExitedWithCode(7), "");
+}
+
+// In a fresh process that shows no frame: the end of the program plays the
+// voices still playing out into the recording, sample for sample.
+TEST_F(SoundTest, TheEndOfTheProgramRecordsTheVoicesStillPlaying) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::vector<int> ramp;
+    for (int i = 0; i < 4800; ++i) ramp.push_back(i - 2400);
+    WriteFile("ramp.wav", Wav(1, 1, 48000, 16, Samples16(ramp)));
+    // The child runs this test again in a folder of its own: it keeps the parent's recording.
+    const std::string recording = (scratch / "end.wav").string();
+    setenv("LUMEN_AUDIO_RECORD", recording.c_str(), 0);
+    EXPECT_EXIT(
+        {
+            sound ramped("ramp.wav");
+            ramped.Play();
+            std::exit(ramped.IsLoaded() && plat::AudioOutput() == plat::AudioOutputKind::Recording ? 7 : 1);
+        },
+        ::testing::ExitedWithCode(7), "");
+    unsetenv("LUMEN_AUDIO_RECORD");
+    std::ifstream file(recording, std::ios::binary);
+    const std::vector<std::int16_t> recorded =
+        RecordedSamples(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    std::vector<std::int16_t> expected;
+    for (int sample : ramp) expected.insert(expected.end(), 2, std::int16_t(sample));
+    EXPECT_EQ(recorded, expected);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ layer_of() {
     internal.h | window_record.h | */desktop_window.h) echo 3 ;;
     pump_timing.h | message_queue.h | held_keys.h | key_repeat.h) echo 4 ;;
     input_script.h | script_reader.h | raster.h | fonts.h) echo 4 ;;
-    display.h | desktop_events.h | audio_device.h | desktop/*.h | web/*.h) echo 5 ;;
+    display.h | desktop_events.h | audio_device.h | audio_output.h | desktop/*.h | web/*.h) echo 5 ;;
     *.cpp) if [ -f "${1%.cpp}.h" ]; then layer_of "${1%.cpp}.h"; else echo 6; fi ;;
     *) echo 0 ;;
   esac

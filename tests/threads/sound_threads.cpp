@@ -1,7 +1,8 @@
-// The program's mix under ThreadSanitizer: the audio device's thread mixes
-// while the program loads, plays, stops and drops sounds and changes the
-// volume and mute. Any race is TSan's report and status; a voice the device
-// never finishes fails here.
+// The program's mix under ThreadSanitizer: the device is opened on a thread
+// of its own while the program plays its first voices, then the device's
+// thread mixes while the program loads, plays, stops and drops sounds and
+// changes the volume and mute. Any race is TSan's report and status; a voice
+// the device never finishes, the first ones included, fails here.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -44,12 +45,12 @@ int main(int argc, char** argv) {
     WriteShortSound(path.c_str());
     for (int round = 0; round < 20; ++round) {
         sound shortSound(path);
-        if (plat::AudioOutput() != plat::AudioOutputKind::Device) {
+        const voice first = shortSound.Play(0.5, -0.5);
+        const voice second = shortSound.Play(1.0, 0.5);
+        if (plat::AwaitAudioOutput() != plat::AudioOutputKind::Device) {
             std::fprintf(stderr, "sound_threads: no audio device (set SDL_AUDIODRIVER=dummy)\n");
             return 1;
         }
-        const voice first = shortSound.Play(0.5, -0.5);
-        const voice second = shortSound.Play(1.0, 0.5);
         SetMasterVolume(round % 2 ? 0.5 : 1.0);
         SetMute(round % 3 == 0);
         StopVoice(second);

@@ -132,7 +132,6 @@ void PresentBySurface(Window* window) {
 // Made on first use; false when SDL cannot give a renderer and texture.
 bool StartTexture(Window* window) {
     if (window->texture) return true;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (!window->renderer) window->renderer = SDL_CreateRenderer(window->desktop, -1, 0);
     if (!window->renderer) return false;
     window->texture = SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB888,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kit/platform/audio_device.h"
 #include "kit/platform/desktop/controllers.h"
 #include "kit/platform/desktop/present_paths.h"
 #include "kit/platform/display.h"
@@ -35,6 +36,9 @@ bool headless = false;
 void StartDisplay() {
     if (started) return;
     started = true;
+    // SDL's set-up (hints, subsystems) is not safe alongside another thread's:
+    // a sound loaded before the first window has its device opened first.
+    AwaitAudioDeviceOpening();
     bool driverChosen = Setting("SDL_VIDEODRIVER");
     if (!driverChosen && !Setting("DISPLAY") && !Setting("WAYLAND_DISPLAY")) NoDisplay();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -43,6 +47,8 @@ void StartDisplay() {
     // The surface path is the X server's shared-memory image, never SDL's own
     // texture behind the window surface (the texture path is ours, chosen apart).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The texture path, where it is chosen, scales by whole numbers.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (!driverChosen) NoDisplay();
         DisplayFailed();

@@ -20,11 +20,15 @@ std::int16_t pageBuffer[2 * kPageBufferFrames];
 
 }  // namespace
 
-bool OpenAudioDevice(AudioSource source) {
+// Opened at once: the page's audio graph waits for the first key by itself.
+void StartOpeningAudioDevice(AudioSource source) {
     pageSource = source;
     lumen_start_audio(kPageBufferFrames, kAudioRate);
-    return true;
 }
+
+DeviceOpening AudioDeviceOpening() { return pageSource ? DeviceOpening::Open : DeviceOpening::Pending; }
+
+DeviceOpening AwaitAudioDeviceOpening() { return AudioDeviceOpening(); }
 
 }  // namespace plat
 
