@@ -24,8 +24,9 @@ TEST_P(MapExportNames, WritesOnlyUtf8Text) {
         std::vector<maps::OutputFile> files;
         std::string why;
         EXPECT_EQ(maps::MapFilesOf(level, map, false, files, why), GetParam().fits) << map;
-        if (!GetParam().fits)
+        if (!GetParam().fits) {
             EXPECT_EQ(why, "the picture name or type letter of tile 0 is not UTF-8 text, which a map cannot hold");
+        }
     }
 }
 
