@@ -19,13 +19,14 @@ std::int32_t GainOf(double volume) { return std::int32_t(std::lround(KeptVolume(
 
 // The pan takes the far side down and leaves the near side whole: at 0.5 the
 // left side plays at half the volume, the right at all of it.
-voice Mixer::Start(const std::int16_t* samples, std::uint32_t frames, double volume, double pan) {
+voice Mixer::Start(const void* owner, const std::int16_t* samples, std::uint32_t frames, double volume,
+                   double pan) {
     if (samples == nullptr || frames == 0) return 0;
     auto free = std::find_if(voices.begin(), voices.end(), [](const Voice& v) { return !v.samples; });
     if (free == voices.end()) return 0;
     const double side = pan == pan ? std::clamp(pan, -1.0, 1.0) : 0.0;
     if (++lastId == 0) ++lastId;
-    *free = Voice{samples, frames, 0, GainOf(volume * std::min(1.0, 1.0 - side)),
+    *free = Voice{owner, samples, frames, 0, GainOf(volume * std::min(1.0, 1.0 - side)),
                   GainOf(volume * std::min(1.0, 1.0 + side)), lastId};
     return lastId;
 }
@@ -45,9 +46,9 @@ bool Mixer::Stop(voice playing) {
 
 bool Mixer::Playing(voice playing) const { return const_cast<Mixer*>(this)->Find(playing) != nullptr; }
 
-void Mixer::StopAllOf(const std::int16_t* samples) {
+void Mixer::StopAllOf(const void* owner) {
     for (Voice& v : voices)
-        if (v.samples == samples) v = Voice{};
+        if (v.samples && v.owner == owner) v = Voice{};
 }
 
 double Mixer::SetMasterVolume(double volume) {

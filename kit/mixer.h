@@ -14,11 +14,12 @@ public:
     // A gain of kUnity passes a sample unchanged.
     static constexpr std::int32_t kUnity = 1 << 16;
 
-    voice Start(const std::int16_t* samples, std::uint32_t frames, double volume, double pan);
+    // A voice of the owner's samples (a sound's, which may share them with others).
+    voice Start(const void* owner, const std::int16_t* samples, std::uint32_t frames, double volume, double pan);
     bool Stop(voice playing);
     bool Playing(voice playing) const;
-    // Stops every voice playing these samples.
-    void StopAllOf(const std::int16_t* samples);
+    // Stops every voice the owner started.
+    void StopAllOf(const void* owner);
     double SetMasterVolume(double volume);
     bool SetMute(bool on);
     // Mixes the next `frames` frames into out (left, right, ...) and moves
@@ -29,6 +30,7 @@ public:
 
 private:
     struct Voice {
+        const void* owner = nullptr;
         const std::int16_t* samples = nullptr;  // null: free
         std::uint32_t frames = 0;
         std::uint32_t position = 0;

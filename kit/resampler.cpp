@@ -13,7 +13,7 @@ std::int16_t Between(std::int16_t before, std::int16_t after, std::int64_t part,
 // New frame i lies at old frame i * fromRate / kSoundRate; past the last old
 // frame it holds the last one's value. A part of a frame left over at the
 // end makes one more, so a sound of a frame stays a frame.
-std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& stereo, std::uint32_t fromRate) {
+std::vector<std::int16_t> Resample(std::vector<std::int16_t> stereo, std::uint32_t fromRate) {
     if (fromRate == std::uint32_t(kSoundRate) || stereo.empty()) return stereo;
     const std::uint64_t oldFrames = stereo.size() / 2;
     const std::uint64_t newFrames = (oldFrames * kSoundRate + fromRate - 1) / fromRate;

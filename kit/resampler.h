@@ -6,5 +6,5 @@
 #include <cstdint>
 #include <vector>
 
-// The frames at kSoundRate; the same samples when the rate is already that.
-std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& stereo, std::uint32_t fromRate);
+// The frames at kSoundRate; the same samples, moved, when the rate is already that.
+std::vector<std::int16_t> Resample(std::vector<std::int16_t> stereo, std::uint32_t fromRate);

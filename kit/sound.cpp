@@ -1,13 +1,18 @@
 #include "kit/sound.h"
 
-#include <algorithm>
+#include <memory>
 #include <mutex>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/error.h"
 #include "kit/mixer.h"
 #include "kit/platform/platform.h"
 #include "kit/resampler.h"
+#include "kit/sound_budget.h"
+#include "kit/sound_cache.h"
 #include "kit/sound_file.h"
 #include "kit/wav_reader.h"
 
@@ -33,16 +38,57 @@ std::uint32_t PullMix(std::int16_t* samples, int frames) {
     });
 }
 
-// The file's samples at the mix's rate; empty after a report.
-std::vector<std::int16_t> LoadSamples(const char* fileName) {
-    const SoundFileBytes file = ReadSoundFile(fileName);
-    if (!file.opened) return {};
-    const WavReading reading = ReadWav(file.bytes.data(), file.bytes.size(), file.fileSize, fileName);
+// Every loaded sound's samples, each file's decoded once, within the budget.
+SoundBudget programBudget{sound::kSampleBudget};
+SoundCache programSounds;
+
+std::string OverBudget(const char* fileName) {
+    return std::string(fileName) + " would take the sounds loaded past " +
+           std::to_string(sound::kSampleBudget >> 20) + " MiB of samples in sound Open!";
+}
+
+// A file's frames as 16-bit stereo at their own rate, and the budget's bytes
+// for them at the mix's.
+struct ClaimedFrames {
+    std::vector<std::int16_t> stereo;
+    std::uint32_t rate = 0;
+    SoundBudget::Claim claim;
+};
+
+// The budget is asked before any sample is made; nothing is claimed after a report.
+ClaimedFrames ReadFrames(SoundFile& file, const char* fileName) {
+    const std::vector<std::uint8_t> bytes = file.Bytes();
+    const WavReading reading = ReadWav(bytes.data(), bytes.size(), file.Identity().size, fileName);
+    ClaimedFrames read;
     if (reading.Refused()) {
         error(reading.refusalKind, reading.refusal);
-        return {};
+        return read;
     }
-    return Resample(StereoSamples(reading), reading.format.rate);
+    read.claim = programBudget.Take(ConvertedBytes(reading.frames, reading.format.rate));
+    if (!read.claim.Granted()) {
+        error(USER, OverBudget(fileName));
+        return read;
+    }
+    read.rate = reading.format.rate;
+    read.stereo = StereoSamples(reading);
+    return read;
+}
+
+// The open file's samples at the mix's rate, its bytes let go before the
+// frames are brought to that rate; null after a report, or for a file of no
+// frames.
+SharedSamples Decode(SoundFile& file, const char* fileName) {
+    ClaimedFrames read = ReadFrames(file, fileName);
+    if (read.stereo.empty()) return nullptr;
+    return std::make_shared<const SoundSamples>(
+        SoundSamples{Resample(std::move(read.stereo), read.rate), std::move(read.claim)});
+}
+
+// The file's samples, shared with the sounds already holding them.
+SharedSamples LoadSamples(const char* fileName) {
+    SoundFile file(fileName);
+    if (!file.Opened()) return nullptr;
+    return programSounds.Shared(file.Identity(), [&] { return Decode(file, fileName); });
 }
 
 }  // namespace
@@ -53,9 +99,10 @@ sound::sound(std::string fileName) : sound() { Open(fileName.c_str()); }
 
 sound::~sound() { MakeEmpty(); }
 
+// The voices stop before the samples may go: the mix never reads freed ones.
 void sound::MakeEmpty() {
-    Locked([this](Mixer& mix) { mix.StopAllOf(samples); });
-    delete[] samples;
+    Locked([this](Mixer& mix) { mix.StopAllOf(this); });
+    held.reset();
     samples = nullptr;
     frames = 0;
 }
@@ -69,11 +116,11 @@ void sound::Open(const char* fileName) {
     }
     plat::StartAudioOutput(PullMix);
     try {
-        const std::vector<std::int16_t> loaded = LoadSamples(fileName);
-        if (loaded.empty()) return;
-        samples = new std::int16_t[loaded.size()];
-        std::copy(loaded.begin(), loaded.end(), samples);
-        frames = std::uint32_t(loaded.size() / 2);
+        const SharedSamples loaded = LoadSamples(fileName);
+        if (!loaded) return;
+        held = loaded;
+        samples = loaded->stereo.data();
+        frames = std::uint32_t(loaded->stereo.size() / 2);
     } catch (const std::bad_alloc&) {
         error(OUT_OF_MEMORY, "Could not allocate enough memory for the sound in sound Open!");
     }
@@ -84,7 +131,7 @@ void sound::Open(std::string fileName) { Open(fileName.c_str()); }
 bool sound::IsLoaded() { return samples != nullptr; }
 
 voice sound::Play(double volume, double pan) {
-    return Locked([&](Mixer& mix) { return mix.Start(samples, frames, volume, pan); });
+    return Locked([&](Mixer& mix) { return mix.Start(this, samples, frames, volume, pan); });
 }
 
 bool StopVoice(voice playing) {

@@ -7,6 +7,13 @@
 /// voices held in the mix meanwhile; the page's Web Audio in the browser; a
 /// silent output that still mixes where there is neither); a program without
 /// sounds opens none.
+/// Sounds opened from the same file (the same path, unchanged since) share
+/// one copy of its samples, decoded once, for as long as any of them holds it.
+/// The samples all sounds hold together stay within sound::kSampleBudget
+/// bytes (as converted, whatever the files hold; shared samples count once):
+/// a sound that would take them past it is refused with its report, as a file
+/// that cannot be read is, and the budget's room comes back with the last
+/// sound that held those samples.
 /// LUMEN_AUDIO_RECORD=file.wav records the mix into that file in program time:
 /// each frame the window shows advances the mix by one frame period, and a
 /// wait for a key or click (window::AwaitKey, window::AwaitClick) or the
@@ -15,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "kit/export.h"
@@ -57,11 +65,16 @@ public:
 
     /// How many voices can play at once.
     static constexpr int kVoices = 32;
+    /// The bytes of samples, 16-bit stereo at kSoundRate, that all loaded
+    /// sounds hold together at most: 256 MiB, four sounds of the 64 MiB one
+    /// sound may hold.
+    static constexpr std::uint64_t kSampleBudget = std::uint64_t(256) << 20;
 
 private:
     void MakeEmpty();
 
-    std::int16_t* samples;  // left, right, left, ...
+    std::shared_ptr<const void> held;  // keeps the samples, perhaps shared with other sounds
+    const std::int16_t* samples;       // left, right, left, ...
     std::uint32_t frames;
 };
 

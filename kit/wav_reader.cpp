@@ -56,11 +56,6 @@ bool IsReadable(const WavFormat& f) {
            f.rate <= kHighestRate && f.blockAlign == f.channels * f.bits / 8;
 }
 
-// The frames at the mix's rate that the data's frames become.
-std::uint64_t ConvertedBytes(std::uint64_t frames, std::uint32_t rate) {
-    return (frames * kSoundRate + rate - 1) / rate * 4;
-}
-
 // The data chunk of size bytes at offset, after a format chunk.
 WavReading TakeData(const std::uint8_t* bytes, std::size_t held, std::uint64_t fileSize, std::uint64_t offset,
                     std::uint32_t size, const WavFormat& format, const std::string& name) {
@@ -93,6 +88,10 @@ std::int16_t SampleAt(const std::uint8_t* at, const WavFormat& format) {
 }
 
 }  // namespace
+
+std::uint64_t ConvertedBytes(std::uint64_t frames, std::uint32_t rate) {
+    return (frames * kSoundRate + rate - 1) / rate * 4;
+}
 
 // Chunks other than the format and the data are passed over; the format
 // comes before the data.

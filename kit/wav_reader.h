@@ -29,6 +29,9 @@ struct WavReading {
     bool Refused() const { return refusalKind >= 0; }
 };
 
+// The bytes `frames` frames at `rate` take as 16-bit stereo at the mix's rate.
+std::uint64_t ConvertedBytes(std::uint64_t frames, std::uint32_t rate);
+
 // Reads the chunks of a file of fileSize bytes whose first `size` bytes are
 // held; `name` is the file's name as the reports give it.
 WavReading ReadWav(const std::uint8_t* bytes, std::size_t size, std::uint64_t fileSize,

@@ -48,7 +48,7 @@ TEST(MixerTest, VoicesAreScaledPannedSummedAndClipped) {
         Mixer mixer;
         mixer.SetMasterVolume(c.master);
         for (const VoiceCase& v : c.voices)
-            EXPECT_NE(mixer.Start(v.samples.data(), std::uint32_t(v.samples.size() / 2), v.volume, v.pan), 0u)
+            EXPECT_NE(mixer.Start(nullptr, v.samples.data(), std::uint32_t(v.samples.size() / 2), v.volume, v.pan), 0u)
                 << c.what;
         EXPECT_EQ(Mixed(mixer, int(c.expected.size() / 2)), c.expected) << c.what;
     }
@@ -57,7 +57,7 @@ TEST(MixerTest, VoicesAreScaledPannedSummedAndClipped) {
 TEST(MixerTest, AStoppedVoiceIsSilentAndFreed) {
     const Samples samples{100, 100, 200, 200, 300, 300};
     Mixer mixer;
-    const voice playing = mixer.Start(samples.data(), 3, 1.0, 0.0);
+    const voice playing = mixer.Start(nullptr, samples.data(), 3, 1.0, 0.0);
     EXPECT_EQ(Mixed(mixer, 1), (Samples{100, 100}));
     EXPECT_TRUE(mixer.Playing(playing));
     EXPECT_TRUE(mixer.Stop(playing));
@@ -69,7 +69,7 @@ TEST(MixerTest, AStoppedVoiceIsSilentAndFreed) {
 TEST(MixerTest, AVoiceEndsWithItsSamples) {
     const Samples samples{5, 6, 7, 8};
     Mixer mixer;
-    const voice playing = mixer.Start(samples.data(), 2, 1.0, 0.0);
+    const voice playing = mixer.Start(nullptr, samples.data(), 2, 1.0, 0.0);
     Mixed(mixer, 1);
     EXPECT_TRUE(mixer.Playing(playing));
     Mixed(mixer, 1);
@@ -81,9 +81,9 @@ TEST(MixerTest, FramesLeftFollowTheLongestVoice) {
     const Samples samples(2 * 10, 1);
     Mixer mixer;
     EXPECT_EQ(mixer.FramesLeft(), 0u);
-    mixer.Start(samples.data(), 4, 1.0, 0.0);
-    const voice longest = mixer.Start(samples.data(), 10, 1.0, 0.0);
-    mixer.Start(samples.data(), 6, 1.0, 0.0);
+    mixer.Start(nullptr, samples.data(), 4, 1.0, 0.0);
+    const voice longest = mixer.Start(nullptr, samples.data(), 10, 1.0, 0.0);
+    mixer.Start(nullptr, samples.data(), 6, 1.0, 0.0);
     Mixed(mixer, 3);
     EXPECT_EQ(mixer.FramesLeft(), 7u);
     mixer.Stop(longest);
@@ -96,35 +96,38 @@ TEST(MixerTest, SeventeenVoicesPlayAtOnceAndTheVoicesRunOut) {
     const Samples samples{100, -100, 100, -100};
     Mixer mixer;
     std::vector<voice> started;
-    for (int i = 0; i < 17; ++i) started.push_back(mixer.Start(samples.data(), 2, 1.0, 0.0));
+    for (int i = 0; i < 17; ++i) started.push_back(mixer.Start(nullptr, samples.data(), 2, 1.0, 0.0));
     EXPECT_EQ(Mixed(mixer, 1), (Samples{1700, -1700}));
     for (std::size_t i = 0; i < started.size(); ++i) {
         EXPECT_NE(started[i], 0u);
         for (std::size_t j = 0; j < i; ++j) EXPECT_NE(started[i], started[j]);
     }
-    for (int i = 17; i < sound::kVoices; ++i) EXPECT_NE(mixer.Start(samples.data(), 2, 1.0, 0.0), 0u);
-    EXPECT_EQ(mixer.Start(samples.data(), 2, 1.0, 0.0), 0u);
+    for (int i = 17; i < sound::kVoices; ++i) EXPECT_NE(mixer.Start(nullptr, samples.data(), 2, 1.0, 0.0), 0u);
+    EXPECT_EQ(mixer.Start(nullptr, samples.data(), 2, 1.0, 0.0), 0u);
 }
 
 TEST(MixerTest, MutingSilencesWhileTheVoicesGoOn) {
     const Samples samples{1, 1, 2, 2, 3, 3};
     Mixer mixer;
-    mixer.Start(samples.data(), 3, 1.0, 0.0);
+    mixer.Start(nullptr, samples.data(), 3, 1.0, 0.0);
     EXPECT_FALSE(mixer.SetMute(true));
     EXPECT_EQ(Mixed(mixer, 2), (Samples{0, 0, 0, 0}));
     EXPECT_TRUE(mixer.SetMute(false));
     EXPECT_EQ(Mixed(mixer, 1), (Samples{3, 3}));
 }
 
-TEST(MixerTest, StoppingASoundsSamplesStopsEveryVoiceOfThem) {
-    const Samples first{10, 10};
-    const Samples second{1, 1};
+// Two sounds of one file share its samples: stopping one sound's voices leaves the other's playing.
+TEST(MixerTest, StoppingAnOwnersVoicesLeavesTheOthersOfTheSameSamples) {
+    const Samples shared{10, 10};
+    const Samples other{1, 1};
+    const int firstSound = 0;
+    const int secondSound = 0;
     Mixer mixer;
-    mixer.Start(first.data(), 1, 1.0, 0.0);
-    mixer.Start(first.data(), 1, 1.0, 0.0);
-    mixer.Start(second.data(), 1, 1.0, 0.0);
-    mixer.StopAllOf(first.data());
-    EXPECT_EQ(Mixed(mixer, 1), (Samples{1, 1}));
+    mixer.Start(&firstSound, shared.data(), 1, 1.0, 0.0);
+    mixer.Start(&firstSound, other.data(), 1, 1.0, 0.0);
+    mixer.Start(&secondSound, shared.data(), 1, 1.0, 0.0);
+    mixer.StopAllOf(&firstSound);
+    EXPECT_EQ(Mixed(mixer, 1), (Samples{10, 10}));
 }
 
 TEST(MixerTest, SettersReturnThePreviousValue) {
@@ -137,8 +140,8 @@ TEST(MixerTest, SettersReturnThePreviousValue) {
 TEST(MixerTest, NothingStartsWithoutSamples) {
     Mixer mixer;
     const Samples samples{1, 1};
-    EXPECT_EQ(mixer.Start(nullptr, 1, 1.0, 0.0), 0u);
-    EXPECT_EQ(mixer.Start(samples.data(), 0, 1.0, 0.0), 0u);
+    EXPECT_EQ(mixer.Start(nullptr, nullptr, 1, 1.0, 0.0), 0u);
+    EXPECT_EQ(mixer.Start(nullptr, samples.data(), 0, 1.0, 0.0), 0u);
     EXPECT_FALSE(mixer.Playing(0));
 }
 

@@ -1,7 +1,8 @@
 // The program's mix under ThreadSanitizer: the device is opened on a thread
 // of its own while the program plays its first voices, then the device's
 // thread mixes while the program loads, plays, stops and drops sounds and
-// changes the volume and mute. Any race is TSan's report and status; a voice
+// changes the volume and mute, and drops a sound while another sound of the
+// same file, sharing its samples, plays on. Any race is TSan's report and status; a voice
 // the device never finishes, the first ones included, fails here.
 #include <chrono>
 #include <cstdio>
@@ -44,21 +45,31 @@ int main(int argc, char** argv) {
     const std::string path = std::string(argc > 1 ? argv[1] : ".") + "/short.wav";
     WriteShortSound(path.c_str());
     for (int round = 0; round < 20; ++round) {
-        sound shortSound(path);
-        const voice first = shortSound.Play(0.5, -0.5);
-        const voice second = shortSound.Play(1.0, 0.5);
-        if (plat::AwaitAudioOutput() != plat::AudioOutputKind::Device) {
-            std::fprintf(stderr, "sound_threads: no audio device (set SDL_AUDIODRIVER=dummy)\n");
+        sound sameFile;  // opened after shortSound, and kept past it
+        voice shared = 0;
+        {
+            sound shortSound(path);
+            const voice first = shortSound.Play(0.5, -0.5);
+            const voice second = shortSound.Play(1.0, 0.5);
+            if (plat::AwaitAudioOutput() != plat::AudioOutputKind::Device) {
+                std::fprintf(stderr, "sound_threads: no audio device (set SDL_AUDIODRIVER=dummy)\n");
+                return 1;
+            }
+            SetMasterVolume(round % 2 ? 0.5 : 1.0);
+            SetMute(round % 3 == 0);
+            StopVoice(second);
+            if (!PlayedOut(first)) {
+                std::fprintf(stderr, "sound_threads: the device never played voice %u out\n", first);
+                return 1;
+            }
+            shortSound.Play();  // dropped with the sound, still playing
+            sameFile.Open(path);
+            shared = sameFile.Play();
+        }
+        if (!PlayedOut(shared)) {
+            std::fprintf(stderr, "sound_threads: the device never played the shared voice %u out\n", shared);
             return 1;
         }
-        SetMasterVolume(round % 2 ? 0.5 : 1.0);
-        SetMute(round % 3 == 0);
-        StopVoice(second);
-        if (!PlayedOut(first)) {
-            std::fprintf(stderr, "sound_threads: the device never played voice %u out\n", first);
-            return 1;
-        }
-        shortSound.Play();  // dropped with the sound, still playing
     }
     return 0;
 }
