@@ -1,6 +1,6 @@
 // `platformer --check`: a table of small broken levels, each with the exact
 // lines the checker must print, its summary line and exit status; the demo
-// levels and the README's example level pass without a finding.
+// levels and the example level of docs/levels.md pass without a finding.
 #include <sys/stat.h>
 
 #include "e2e_support.h"
@@ -372,17 +372,17 @@ TEST_F(Check, OnlyRegularFilesAreRead) {
     EXPECT_EQ(result.exitStatus, 1);
 }
 
-// The README's example level, the block after its "example level" mark, checked in
-// with the demo's tile pictures.
-TEST_F(Check, TheReadmeExampleLevelIsPlayable) {
-    const std::string readme = ReadText(fs::path(LUMEN_SOURCE_DIR) / "README.md");
-    const std::size_t mark = readme.find("<!-- example level -->\n```\n");
+// The example level of the guide to making levels, the block after its
+// "example level" mark, checked in with the demo's tile pictures.
+TEST_F(Check, TheLevelGuidesExampleLevelIsPlayable) {
+    const std::string guide = ReadText(fs::path(LUMEN_SOURCE_DIR) / "docs" / "levels.md");
+    const std::size_t mark = guide.find("<!-- example level -->\n```\n");
     ASSERT_NE(mark, std::string::npos);
-    const std::size_t start = readme.find('\n', readme.find("```", mark)) + 1;
-    const std::size_t end = readme.find("```", start);
+    const std::size_t start = guide.find('\n', guide.find("```", mark)) + 1;
+    const std::size_t end = guide.find("```", start);
     ASSERT_NE(end, std::string::npos);
     TilePictures();
-    File("example.txt", readme.substr(start, end - start));
+    File("example.txt", guide.substr(start, end - start));
     const RunResult result = RunWithoutDisplay({"--check", "example.txt"});
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "1 level checked: no errors, no warnings\n");
