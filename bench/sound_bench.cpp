@@ -43,7 +43,7 @@ void BM_Mix16VoicesOneSecond(benchmark::State& state) {
     for (auto _ : state) {
         Mixer mixer;
         for (int i = 0; i < kVoicesMixed; ++i)
-            mixer.Start(VoiceSamples()[i].data(), 10 * kSoundRate, 0.3 + 0.05 * i, -1.0 + 0.125 * i);
+            mixer.Start(nullptr, VoiceSamples()[i].data(), 10 * kSoundRate, 0.3 + 0.05 * i, -1.0 + 0.125 * i);
         for (int chunk = 0; chunk < 100; ++chunk) mixer.Mix(out.data() + 2 * chunk * kSoundRate / 100, kSoundRate / 100);
         benchmark::DoNotOptimize(out.data());
     }
@@ -98,7 +98,7 @@ void BM_PlayToDeviceLatency(benchmark::State& state) {
         const std::int64_t played = Now();
         {
             std::lock_guard<std::mutex> hold(deviceLock);
-            awaited = deviceMix.Start(samples.data(), 480, 1.0, 0.0);
+            awaited = deviceMix.Start(nullptr, samples.data(), 480, 1.0, 0.0);
         }
         while (pulledAt.load() == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
         state.SetIterationTime(std::chrono::duration<double>(Clock::duration(pulledAt.load() - played)).count());
