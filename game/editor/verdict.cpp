@@ -5,6 +5,7 @@
 
 #include "game/levels/content_check.h"
 #include "game/levels/level_writer.h"
+#include "game/levels/printable_name.h"
 
 namespace editor {
 
@@ -29,7 +30,7 @@ const rules::Finding* FirstOf(const std::vector<rules::Finding>& findings, rules
 std::string Said(const rules::Finding& finding, const std::vector<Cell>& cells) {
     const std::string kind = finding.severity == rules::Severity::Error ? "error" : "warning";
     const std::string where = cells.empty() ? "" : " at " + rules::CellName(cells[0].column, cells[0].row);
-    return kind + where + ": " + finding.text;
+    return kind + where + ": " + rules::PrintableName(finding.text);
 }
 
 }  // namespace
