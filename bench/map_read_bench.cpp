@@ -12,25 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/large_level.h"
 #include "game/levels/level_source.h"
 #include "game/maps/json_writer.h"
 #include "game/maps/tmx_writer.h"
 
 namespace {
 
-constexpr int kSide = 2048;
-
 std::filesystem::path gFolder;
-
-rules::LevelSource LargeLevel() {
-    rules::LevelSource level;
-    level.columns = level.rows = kSide;
-    level.gridHeld = true;
-    level.indices.resize(std::size_t(kSide) * kSide);
-    for (std::size_t i = 0; i < level.indices.size(); ++i) level.indices[i] = std::int32_t((i * 7 + i / kSide) % 14);
-    for (int i = 0; i < 14; ++i) level.tiles.push_back({"tiles/t" + std::to_string(i) + ".png", 'S', {}, {}});
-    return level;
-}
 
 std::string Base64(const std::string& bytes) {
     static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -2,6 +2,6 @@
 #include "picture_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::CheckPicture(data, size, JPEG, DecodeJpeg);
+    fuzz::CheckPicture("jpeg", data, size, JPEG, DecodeJpeg);
     return 0;
 }

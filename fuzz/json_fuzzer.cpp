@@ -3,6 +3,6 @@
 #include "map_fuzzer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::ReadMapInput("map.tmj", data, size);
+    fuzz::ReadMapInput("json", "map.tmj", data, size);
     return 0;
 }

@@ -29,6 +29,9 @@ namespace {
 // The background (640 by 480) alone takes more; a tile takes 2304 bytes.
 constexpr std::uint32_t kPictureBudgetMegabytes = 1;
 
+// The level's pictures and start message take a fixed time; the readers a little a byte.
+constexpr fuzz::WorkAllowance kAllowance{3.0, 50e-6};
+
 // Never destroyed: destroying the game's window ends the program.
 Game* game = nullptr;
 
@@ -63,6 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::WorkGuard guard("level", size, kAllowance);
     fuzz::WriteInput("level.txt", data, size);
     std::vector<rules::Finding> findings;  // what the checker would say of it
     rules::ReadLevelText(std::string(reinterpret_cast<const char*>(data), size), &findings);

@@ -5,9 +5,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_support.h"
 #include "game/levels/level_link.h"
 
+namespace {
+
+// Decoding, inflating at most 64 KiB and encoding again.
+constexpr fuzz::WorkAllowance kAllowance{1.0, 10e-6};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::WorkGuard guard("link", size, kAllowance);
     const rules::LinkDecoding decoding =
         rules::DecodeLevelLink(rules::LinkData(std::string(reinterpret_cast<const char*>(data), size)));
     if (!decoding.error.empty() && !decoding.levelText.empty()) std::abort();

@@ -13,7 +13,11 @@
 
 namespace fuzz {
 
-inline void ReadMapInput(const char* name, const std::uint8_t* data, std::size_t size) {
+// Parsing, decoding the layer and writing the map again, a little a byte.
+constexpr WorkAllowance kMapAllowance{1.0, 10e-6};
+
+inline void ReadMapInput(const char* harness, const char* name, const std::uint8_t* data, std::size_t size) {
+    const WorkGuard guard(harness, size, kMapAllowance);
     static const bool tileset = [] {
         const std::string text = "<tileset><tile id=\"0\"><image source=\"a.png\"/></tile></tileset>";
         WriteInput("t.tsx", reinterpret_cast<const std::uint8_t*>(text.data()), text.size());

@@ -6,8 +6,6 @@
 // the budget's 2 s with a generous margin for the sanitizers.
 #pragma once
 
-#include <time.h>
-
 #include <cstdint>
 
 #include "fuzz_support.h"
@@ -29,19 +27,19 @@ inline void Require(bool condition) {
     if (!condition) std::abort();
 }
 
-inline double CpuSeconds() {
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 inline void CheckOutcome(bool loaded, std::uint64_t width, std::uint64_t height) {
     Require(ReportCount() == (loaded ? 0 : 1));
     if (loaded) Require(width > 0 && height > 0 && width * height <= std::uint64_t(1) << 26);
     ForgetReports();
 }
 
-inline void CheckPicture(const std::uint8_t* data, std::size_t size, ImageKind kind, Decoder decode) {
+// A picture's work follows its pixels, not its bytes: a small file may name
+// the largest picture, so the fixed allowance is that of its two decodings.
+constexpr WorkAllowance kPictureAllowance{2 * kCpuSecondsPerDecode, 10e-6};
+
+inline void CheckPicture(const char* harness, const std::uint8_t* data, std::size_t size, ImageKind kind,
+                         Decoder decode) {
+    const WorkGuard guard(harness, size, kPictureAllowance);
     WriteInput("picture", data, size);
     double start = CpuSeconds();
     image picture("picture", kind);

@@ -2,6 +2,6 @@
 #include "picture_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::CheckPicture(data, size, PNG, DecodePng);
+    fuzz::CheckPicture("png", data, size, PNG, DecodePng);
     return 0;
 }

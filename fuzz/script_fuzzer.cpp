@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "kit/platform/script_reader.h"
 
 namespace {
+
+// Reading each line and writing each event back.
+constexpr fuzz::WorkAllowance kAllowance{1.0, 10e-6};
 
 using plat::script::ScriptEvent;
 
@@ -31,6 +35,7 @@ void CheckWrittenBack(const ScriptEvent& event) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::WorkGuard guard("script", size, kAllowance);
     std::string text(reinterpret_cast<const char*>(data), size);
     std::FILE* stream = fmemopen(text.data(), text.size(), "rb");
     if (!stream) return 0;

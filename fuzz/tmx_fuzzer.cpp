@@ -3,6 +3,6 @@
 #include "map_fuzzer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::ReadMapInput("map.tmx", data, size);
+    fuzz::ReadMapInput("tmx", "map.tmx", data, size);
     return 0;
 }

@@ -5,7 +5,15 @@
 #include "kit/sound.h"
 #include "kit/wav_reader.h"
 
+namespace {
+
+// Reading, converting and resampling the samples, twice.
+constexpr fuzz::WorkAllowance kAllowance{1.0, 10e-6};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::WorkGuard guard("wav", size, kAllowance);
     const WavReading reading = ReadWav(data, size, size, "input.wav");
     if (!reading.Refused()) {
         if (reading.data < data || reading.data + std::size_t(reading.frames) * reading.format.blockAlign > data + size)

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "game/cli/cli_commands.h"
+#include "game/levels/printable_name.h"
 #include "game/levels/level_link.h"
 #include "game/levels/link_opening.h"
 #include "game/levels/regular_file.h"
@@ -61,7 +62,7 @@ int PrintLevelLink(const std::string& levelFile) {
     if (why.empty()) why = OpenInTemporaryFile(data, opened);
     std::remove(opened.c_str());
     if (!why.empty()) {
-        std::cerr << "platformer: " << levelFile << " cannot be shared as a link: " << why << "\n";
+        std::cerr << "platformer: " << levelFile << " cannot be shared as a link: " << rules::PrintableName(why) << "\n";
         return kExitFailed;
     }
     std::cout << rules::kLinkPrefix << data << "\n";
@@ -72,7 +73,7 @@ int PlayLevelLink(const std::string& link) {
     const std::string why = OpenInTemporaryFile(link, PlayedLevel());
     std::atexit(RemovePlayedLevel);
     if (!why.empty()) {
-        std::cerr << "platformer: the level link cannot be opened: " << why << "\n";
+        std::cerr << "platformer: the level link cannot be opened: " << rules::PrintableName(why) << "\n";
         return kExitFailed;
     }
     return PlayOneLevel(PlayedLevel());

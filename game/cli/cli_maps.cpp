@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "game/cli/cli_commands.h"
+#include "game/levels/printable_name.h"
 #include "game/levels/check_report.h"
 #include "game/levels/level_writer.h"
 #include "game/levels/replace_file.h"
@@ -66,7 +67,7 @@ int ExportLevel(const std::vector<std::string>& arguments) {
     std::vector<maps::OutputFile> files;
     std::string why;
     if (!maps::MapFilesOf(level, conversion.to, conversion.separateTileset, files, why)) {
-        std::cerr << "platformer: " << conversion.from << ": " << why << "\n";
+        std::cerr << "platformer: " << conversion.from << ": " << rules::PrintableName(why) << "\n";
         return kExitFailed;
     }
     for (const maps::OutputFile& file : files)

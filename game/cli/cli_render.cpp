@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "game/cli/cli_commands.h"
+#include "game/levels/printable_name.h"
 #include "game/play/level_picture.h"
 #include "game/levels/level_solver.h"
 #include "kit/png_writer.h"
@@ -72,7 +73,7 @@ int RenderLevel(const std::vector<std::string>& arguments) {
     std::string why;
     if (!DrawLevelPicture(request.level, route, request.scale, picture, why) ||
         !SavePng(request.out, picture.width, picture.height, picture.rgba.data(), PIXELS_RGBA, why)) {
-        std::cerr << "platformer: " << request.level << ": " << why << "\n";
+        std::cerr << "platformer: " << request.level << ": " << rules::PrintableName(why) << "\n";
         return kExitFailed;
     }
     // A level that cannot be won is still drawn, without a route.

@@ -10,6 +10,7 @@
 #include "game/editor/page_hooks.h"
 #include "game/editor/test_play.h"
 #include "game/editor/verdict_runner.h"
+#include "game/levels/printable_name.h"
 #include "game/play/game_window.h"
 
 namespace editor {
@@ -152,7 +153,7 @@ int RunEditor(const std::string& path) {
     std::optional<maps::MapDocument> map;
     std::string why;
     if (!editor::OpenLevel(path, level, map, why)) {
-        std::fprintf(stderr, "platformer: cannot edit \"%s\": %s\n", path.c_str(), why.c_str());
+        std::fprintf(stderr, "platformer: cannot edit \"%s\": %s\n", path.c_str(), rules::PrintableName(why).c_str());
         return 1;
     }
     GameWindow win(editor::kScreenWidth, editor::kScreenHeight);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/levels/printable_name.h"
 #include "game/levels/replace_file.h"
 #include "game/maps/map_level.h"
 
@@ -117,17 +118,18 @@ void EditorSession::FollowCursor(int viewWidth, int viewHeight) {
 }
 
 std::string EditorSession::StatusLine() const {
-    std::string line = FileName(path) + (edits.Modified() ? "*" : "") + "  " +
+    std::string line = rules::PrintableName(FileName(path)) + (edits.Modified() ? "*" : "") + "  " +
                        rules::CellName(cursor.column, cursor.row) + "  tile " + std::to_string(selected);
     if (selected < TileCount()) {
         const rules::TileRecord& tile = edits.Level().tiles[std::size_t(selected)];
-        line += std::string(" ") + tile.letter + " " + FileName(tile.picture);
+        line += std::string(" ") + rules::PrintableName(std::string(1, tile.letter)) + " " +
+                rules::PrintableName(FileName(tile.picture));
     }
     return line + "  " + (VerdictCurrent() ? verdict.text : "checking...");
 }
 
 std::string EditorSession::Title() const {
-    return FileName(path) + (edits.Modified() ? "*" : "") + " - Level editor";
+    return rules::PrintableName(FileName(path)) + (edits.Modified() ? "*" : "") + " - Level editor";
 }
 
 void EditorSession::TakeVerdict(Verdict fresh) { verdict = std::move(fresh); }

@@ -27,7 +27,7 @@ std::vector<std::int32_t> Resized(const rules::LevelSource& level, Side side, in
 }  // namespace
 
 LevelEdits::LevelEdits(rules::LevelSource source) : level(std::move(source)) {
-    level.indexAt.clear();  // places in a file the edits no longer follow
+    level.cellPlaces.reset();  // places in a file the edits no longer follow
 }
 
 bool LevelEdits::Inside(Cell cell) const {

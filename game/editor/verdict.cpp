@@ -5,19 +5,17 @@
 
 #include "game/levels/content_check.h"
 #include "game/levels/level_writer.h"
+#include "game/levels/printable_name.h"
 
 namespace editor {
 
 namespace {
 
-bool SamePlace(const TokenPlace& a, const TokenPlace& b) { return a.line == b.line && a.column == b.column; }
-
 // The cells a finding is about: the cell whose index it names, or the start
 // cell for a grid too small to hold it.
 std::vector<Cell> CellsOf(const rules::Finding& finding, const rules::LevelSource& read) {
-    for (std::size_t i = 0; i < read.indexAt.size(); ++i)
-        if (SamePlace(read.indexAt[i], finding.place))
-            return {{int(i % std::size_t(read.columns)), int(i / std::size_t(read.columns))}};
+    if (finding.cell)
+        return {{int(*finding.cell % std::size_t(read.columns)), int(*finding.cell / std::size_t(read.columns))}};
     if (finding.text.find("start cell") != std::string::npos) return {{rules::kStartColumn, rules::kStartRow}};
     return {};
 }
@@ -32,7 +30,7 @@ const rules::Finding* FirstOf(const std::vector<rules::Finding>& findings, rules
 std::string Said(const rules::Finding& finding, const std::vector<Cell>& cells) {
     const std::string kind = finding.severity == rules::Severity::Error ? "error" : "warning";
     const std::string where = cells.empty() ? "" : " at " + rules::CellName(cells[0].column, cells[0].row);
-    return kind + where + ": " + finding.text;
+    return kind + where + ": " + rules::PrintableName(finding.text);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <tuple>
 
+#include "game/levels/printable_name.h"
+
 namespace {
 
 // "no errors", "1 error", "2 errors".
@@ -35,8 +37,10 @@ std::vector<CheckReport::Entry> CheckReport::Sorted() const {
 
 std::string CheckReport::Line(const Entry& entry) {
     const rules::Finding& finding = entry.finding;
-    return entry.file + ":" + std::to_string(finding.place.line) + ":" + std::to_string(finding.place.column) +
-           (finding.severity == rules::Severity::Error ? ": error: " : ": warning: ") + finding.text;
+    return rules::PrintableName(entry.file) + ":" + std::to_string(finding.place.line) + ":" +
+           std::to_string(finding.place.column) +
+           (finding.severity == rules::Severity::Error ? ": error: " : ": warning: ") +
+           rules::PrintableName(finding.text);
 }
 
 std::vector<std::string> CheckReport::Lines() const {

@@ -14,24 +14,36 @@ bool HasErrors(const std::vector<Finding>& findings) {
 
 namespace {
 
+bool IndexTaken(std::int32_t value, std::size_t tileCount) {
+    return rules::CellIndex(value) == value && rules::CellIndex(value) < tileCount;
+}
+
+// What an index the game does not take as it stands is read as.
+std::string IndexWarning(std::int32_t value, std::size_t tileCount) {
+    const std::uint16_t index = rules::CellIndex(value);
+    if (index >= tileCount)
+        return std::to_string(value) + ", outside the tile set (0 to " + std::to_string(tileCount - 1) +
+               "): drawn as errPic.jpg and passable";
+    return std::to_string(value) + ", read as its low 16 bits: " + std::to_string(index);
+}
+
 // Indices whose low 16 bits are outside the set select the fallback tile.
+// Only the cells warned about are named and placed.
 void CheckIndices(const rules::LevelSource& source, std::vector<Finding>& findings) {
     const std::size_t tileCount = source.tiles.size();
     if (tileCount == 0) return;
-    for (std::size_t i = 0; i < source.indices.size(); ++i) {
-        const std::int32_t value = source.indices[i];
-        const std::uint16_t index = rules::CellIndex(value);
+    std::vector<std::size_t> cells;
+    for (std::size_t i = 0; i < source.indices.size(); ++i)
+        if (!IndexTaken(source.indices[i], tileCount)) cells.push_back(i);
+    if (cells.empty()) return;
+    const std::vector<TokenPlace> places =
+        source.cellPlaces ? source.cellPlaces->Find(cells) : std::vector<TokenPlace>(cells.size());
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const std::size_t i = cells[k];
         const std::string cell =
             rules::CellName(int(i % std::size_t(source.columns)), int(i / std::size_t(source.columns)));
-        if (index >= tileCount)
-            findings.push_back({source.indexAt[i], Severity::Warning,
-                                "the tile index of " + cell + " is " + std::to_string(value) +
-                                    ", outside the tile set (0 to " + std::to_string(tileCount - 1) +
-                                    "): drawn as errPic.jpg and passable"});
-        else if (index != value)
-            findings.push_back({source.indexAt[i], Severity::Warning,
-                                "the tile index of " + cell + " is " + std::to_string(value) +
-                                    ", read as its low 16 bits: " + std::to_string(index)});
+        findings.push_back({places[k], Severity::Warning,
+                            "the tile index of " + cell + " is " + IndexWarning(source.indices[i], tileCount), i});
     }
 }
 

@@ -123,7 +123,8 @@ void LevelChecker::CheckLevel(const std::string& path, const std::string& folder
 
 void LevelChecker::CheckFile(const std::string& path, const std::string& folder, std::vector<Finding>& findings) {
     const rules::LevelSource source = rules::ReadLevelFile(path, &findings, folder);
-    const std::optional<Finding> ragged = maps::IsMapName(path) ? std::nullopt : RaggedRowOf(path, source);
+    const bool laidOut = maps::IsMapName(path) || source.rowsOnLines;  // then no row can be ragged
+    const std::optional<Finding> ragged = laidOut ? std::nullopt : RaggedRowOf(path, source);
     if (ragged) StopAt(*ragged, findings);
     else CheckContent(source, folder, findings);
 }

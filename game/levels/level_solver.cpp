@@ -70,6 +70,7 @@ LetterGrid LettersOf(const LevelSource& source) {
     if (!source.gridHeld) return grid;
     grid.columns = source.columns;
     grid.rows = source.rows;
+    grid.letters.reserve(source.indices.size());
     for (std::int32_t value : source.indices) {
         const std::size_t index = CellIndex(value);
         grid.letters.push_back(index < source.tiles.size() ? source.tiles[index].letter : kFallback);

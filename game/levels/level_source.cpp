@@ -46,8 +46,11 @@ public:
 
     // A number at the next token; false, with value 0, when none is there.
     bool Number(std::int32_t& value) {
-        numberAt = in.Place();
-        if (!in.ReadNumber(value)) return false;
+        if (!in.ReadNumber(value)) {
+            numberAt = in.Place();
+            return false;
+        }
+        numberAt = in.NumberPlace();
         if (findings) CheckLeadingZero();
         return true;
     }
@@ -79,14 +82,16 @@ public:
 
 private:
     void CheckLeadingZero() {
-        std::string digits = in.NumberText();
-        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.erase(0, 1);
-        const bool hex = digits.size() > 1 && (digits[1] == 'x' || digits[1] == 'X');
-        if (digits.size() > 1 && digits[0] == '0' && !hex) {
+        const std::string& text = in.NumberText();
+        const std::size_t sign = text[0] == '-' || text[0] == '+' ? 1 : 0;
+        if (text[sign] != '0') return;
+        const std::size_t digits = text.size() - sign;
+        const bool hex = digits > 1 && (text[sign + 1] == 'x' || text[sign + 1] == 'X');
+        if (digits > 1 && !hex) {
             Report(numberAt, Severity::Warning,
                    Quoted(in.NumberText()) + " has a leading 0 and is read as octal: " +
                        std::to_string(std::strtol(in.NumberText().c_str(), nullptr, 8)) + "; write it without the 0");
-        } else if (digits == "0" && IsDigit(in.NextCharacter())) {
+        } else if (digits == 1 && IsDigit(in.NextCharacter())) {
             Report(numberAt, Severity::Warning,
                    Quoted(in.NumberText() + in.UpcomingWord(kQuotedLength)) +
                        " has a leading 0: the game reads 0, then " + Quoted(in.UpcomingWord(kQuotedLength)) +
@@ -138,7 +143,6 @@ private:
         if (!source.gridHeld) return;
         try {
             source.indices.resize(std::size_t(columns * rows));
-            if (findings) source.indexAt.resize(source.indices.size());
         } catch (const std::bad_alloc&) {
             if (findings) throw;  // a check that cannot hold the grid says so, not that it found nothing
             source.gridHeld = false;
@@ -149,7 +153,7 @@ private:
         const std::size_t cells = source.indices.size();
         for (std::size_t i = 0; i < cells; ++i) {
             if (Number(source.indices[i])) {
-                if (findings) source.indexAt[i] = numberAt;
+                FollowRows(i);
                 continue;
             }
             // The game reads 0 for this index and every later number: the grid
@@ -157,8 +161,17 @@ private:
             const int column = int(i % std::size_t(source.columns)), row = int(i / std::size_t(source.columns));
             if (findings) Missing("the tile index of " + CellName(column, row), GridEndsEarly(i), GridNote(i));
             stuck = true;
+            source.rowsOnLines = false;
             return;
         }
+    }
+
+    // Whether the numbers so far, up to cell `i`, lie one row a line.
+    void FollowRows(std::size_t i) {
+        const bool rowStarts = columnInRow == 0;
+        source.rowsOnLines = i == 0 || (source.rowsOnLines && (numberAt.line > lastGridLine) == rowStarts);
+        lastGridLine = numberAt.line;
+        if (++columnInRow == source.columns) columnInRow = 0;
     }
 
     std::string GridEndsEarly(std::size_t found) const {
@@ -185,6 +198,7 @@ private:
 
     void ReadTileSet() {
         source.tileCountAt = in.Place();
+        if (source.tileCountAt.line == lastGridLine && !in.AtEnd()) source.rowsOnLines = false;
         if (!Number(source.tileCount)) {
             Missing("the tile count", "expected the tile count, a number, but the file ends");
             return;
@@ -235,6 +249,8 @@ private:
     }
 
     LevelSource source;
+    int lastGridLine = 0;
+    std::int32_t columnInRow = 0;  // of the next grid number
 };
 
 // Reads a level list: the count, then that many names.
@@ -295,7 +311,9 @@ LevelSource ReadLevelFile(const std::string& path, std::vector<Finding>* finding
     if (maps::IsMapName(path)) return maps::ReadMapFile(path, findings, gameFolder);
     std::string why;
     TokenReader reader(OpenRegularFile(path, why));
-    return SourceReader(reader, findings).Read();
+    LevelSource source = SourceReader(reader, findings).Read();
+    if (findings) source.cellPlaces = TextFilePlaces(path);
+    return source;
 }
 
 LevelList ReadLevelList(const std::string& path, std::vector<Finding>* findings) {
@@ -306,11 +324,12 @@ LevelList ReadLevelList(const std::string& path, std::vector<Finding>* findings)
     return list;
 }
 
-// An empty text is read from an empty file: fmemopen refuses a size of 0.
 LevelSource ReadLevelText(const std::string& text, std::vector<Finding>* findings) {
-    std::string copy = text.empty() ? std::string(" ") : text;
-    TokenReader reader(fmemopen(copy.data(), copy.size(), "r"));
-    return SourceReader(reader, findings).Read();
+    std::string copy = text;
+    TokenReader reader(OpenTextStream(copy));
+    LevelSource source = SourceReader(reader, findings).Read();
+    if (findings) source.cellPlaces = TextPlaces(text);
+    return source;
 }
 
 }  // namespace rules

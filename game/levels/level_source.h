@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/levels/cell_places.h"
 #include "game/levels/token_reader.h"
 
 namespace rules {
@@ -26,6 +29,7 @@ struct Finding {
     TokenPlace place;
     Severity severity;
     std::string text;
+    std::optional<std::size_t> cell = std::nullopt;  // the grid cell it is about, in reading order
 };
 
 // One tile record: a picture name and a type letter.
@@ -48,7 +52,8 @@ struct LevelSource {
     std::vector<TileRecord> tiles;       // empty when the set is refused
     TokenPlace sizeAt;                   // the grid width's place
     TokenPlace tileCountAt;
-    std::vector<TokenPlace> indexAt;     // each index's place, only when findings are asked for
+    std::shared_ptr<const CellPlaces> cellPlaces;  // finds cells' places, only when findings are asked for
+    bool rowsOnLines = false;  // each grid row read from a line of its own, the grid's last line holding no more
 
     std::int32_t At(int column, int row) const { return indices[std::size_t(row) * columns + column]; }
     // A grid and a tile set: what an editor can work on.

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/levels/printable_name.h"
+
 namespace rules {
 namespace {
 
@@ -43,7 +45,7 @@ bool IsRegularFileInside(const std::string& folder, const std::string& name) {
 std::string UnshippedPicture(const LevelSource& level, const std::string& folder) {
     for (std::size_t i = 0; i < level.tiles.size(); ++i) {
         const std::string& name = level.tiles[i].picture;
-        const std::string tile = "the picture \"" + name + "\" of tile " + std::to_string(i);
+        const std::string tile = "the picture \"" + PrintableName(name) + "\" of tile " + std::to_string(i);
         if (!IsPlainRelativePath(name)) return tile + " is not a plain relative path inside the game's folder";
         if (!IsRegularFileInside(folder, name)) return tile + " is not a file of the game's folder";
     }

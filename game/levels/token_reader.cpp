@@ -25,6 +25,11 @@ constexpr std::int64_t kMagnitudeLimit = std::int64_t(1) << 31;
 
 }  // namespace
 
+std::FILE* OpenTextStream(std::string& text) {
+    if (text.empty()) text = " ";
+    return fmemopen(text.data(), text.size(), "r");
+}
+
 // Opens the file as text; a missing file leaves the reader at its end.
 TokenReader::TokenReader(const std::string& fileName)
     : file(std::fopen(fileName.c_str(), "r")) {}

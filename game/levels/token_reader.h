@@ -13,6 +13,10 @@ struct TokenPlace {
     int column = 1;
 };
 
+// A stream reading `text`, which must outlive it; an empty text is made one
+// blank first, as fmemopen refuses a size of 0.
+std::FILE* OpenTextStream(std::string& text);
+
 class TokenReader {
 public:
     // The longest word one read returns; the rest of a longer run is the next word.
@@ -46,6 +50,8 @@ public:
     TokenPlace Place();
     // The characters of the latest number read: sign, "0x" and digits.
     const std::string& NumberText() const { return numberText; }
+    // Where the latest number read starts: a number never spans lines.
+    TokenPlace NumberPlace() const { return {place.line, place.column - int(numberText.size())}; }
     // The next character, not taken; EOF at the end.
     int NextCharacter() { return Peek(); }
     // The next word, at most `limit` characters of it, not taken.

@@ -108,8 +108,7 @@ bool ReadMap(const std::string& path, const std::string& text, TileMap& map, Map
 }
 
 // The level of a map read well; what goes wrong in it ends up in `findings`.
-void BuildLevel(const TileMap& map, const std::string& gameFolder, bool wantPlaces, rules::LevelSource& level,
-                MapFindings& findings) {
+void BuildLevel(const TileMap& map, const std::string& gameFolder, rules::LevelSource& level, MapFindings& findings) {
     if (!TakeSize(map, level, findings)) return;
     GidTable table;
     if (!map.tilesets.empty()) level.tileCountAt = map.tilesets[0].at;
@@ -122,8 +121,31 @@ void BuildLevel(const TileMap& map, const std::string& gameFolder, bool wantPlac
     level.indices.assign(cells, 0);
     level.gridHeld = true;
     TakeCells(gids, places, table, level, findings);
-    if (wantPlaces) level.indexAt = std::move(places);
 }
+
+// The cells' places, found by reading the map file's layer again.
+class MapPlaces : public rules::CellPlaces {
+public:
+    explicit MapPlaces(std::string path) : path(std::move(path)) {}
+    std::vector<TokenPlace> Find(const std::vector<std::size_t>& cells) const override {
+        std::vector<TokenPlace> found(cells.size());
+        std::string text, why;
+        MapFindings findings;
+        TileMap map;
+        rules::LevelSource size;
+        std::vector<std::uint32_t> gids;
+        std::vector<TokenPlace> places;
+        if (!ReadMapText(path, text, why) || !ReadMap(path, text, map, findings) || !TakeSize(map, size, findings) ||
+            !DecodeLayer(map.layers[0], std::size_t(map.width * map.height), gids, &places, findings))
+            return found;
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            if (cells[k] < places.size()) found[k] = places[cells[k]];
+        return found;
+    }
+
+private:
+    std::string path;
+};
 
 }  // namespace
 
@@ -145,7 +167,8 @@ rules::LevelSource ReadMapLevelText(const std::string& path, const std::string& 
     level.opened = true;
     MapFindings found;
     TileMap map;
-    if (ReadMap(path, text, map, found)) BuildLevel(map, gameFolder, findings != nullptr, level, found);
+    if (ReadMap(path, text, map, found)) BuildLevel(map, gameFolder, level, found);
+    if (findings && level.gridHeld) level.cellPlaces = std::make_shared<const MapPlaces>(path);
     if (findings) findings->insert(findings->end(), found.list.begin(), found.list.end());
     if (findings)
         for (std::size_t i = 0; i < level.tiles.size(); ++i) rules::CheckTileRecord(level.tiles[i], i, *findings);

@@ -11,6 +11,7 @@
 #include "game/play/key_aliases.h"
 #include "game/play/message_screen.h"
 #include "game/levels/level_source.h"
+#include "game/levels/printable_name.h"
 #include "game/play/progress_file.h"
 
 namespace {
@@ -55,7 +56,8 @@ void Game::KeepProgressIn(std::string file) { progressFile = std::move(file); }
 
 void Game::ShowUnopenedList(const std::string& listFile, const std::string& reason) {
     gameWindow.SetClickToClose(false);
-    ShowMessage(gameWindow, "Cannot open " + listFile, {listFile + ": " + reason, "press a key to quit"});
+    const std::string shown = rules::PrintableName(listFile);
+    ShowMessage(gameWindow, "Cannot open " + shown, {shown + ": " + reason, "press a key to quit"});
 }
 
 // The level reached, when it lies beyond the current one; 0 for none.
@@ -136,7 +138,7 @@ bool Game::PlayLevel() {
 
 // The message with a line naming the level and what a key does.
 void Game::ShowOutcome(const std::string& text, const std::string& goOn) {
-    const std::string level = "Level " + std::to_string(levelIndex + 1) + ": " + levels[levelIndex].levelFile;
+    const std::string level = "Level " + std::to_string(levelIndex + 1) + ": " + rules::PrintableName(levels[levelIndex].levelFile);
     ShowMessage(gameWindow, text, {level + " - " + goOn});
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "game/levels/picture_size.h"
+#include "game/levels/printable_name.h"
 #include "kit/error.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::shared_ptr<image> LevelPictures::Decode(const std::string& fileName, ImageK
 }
 
 std::shared_ptr<image> LevelPictures::Refuse(const std::string& fileName) const {
-    error(USER, "The pictures of this level need more than " + std::to_string(budget >> 20) + " MB; " + fileName +
+    error(USER, "The pictures of this level need more than " + std::to_string(budget >> 20) + " MB; " + rules::PrintableName(fileName) +
                     " is not loaded!");
     return std::make_shared<image>();
 }

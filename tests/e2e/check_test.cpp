@@ -389,9 +389,9 @@ TEST_F(Check, TheLevelGuidesExampleLevelIsPlayable) {
     EXPECT_EQ(result.exitStatus, 0);
 }
 
-// Room for the program and a small level, not for the 4 million cells of a
-// large one and the places of their numbers (about 50 MB).
-constexpr int kCheckAddressSpaceKiB = 64 * 1024;
+// Room for the program and a small level (under 28 MB), not for the 4
+// million cells of a large one (over 44 MB in all).
+constexpr int kCheckAddressSpaceKiB = 36 * 1024;
 
 // The level that does not fit is that level's error; the list's other levels are still checked.
 TEST_F(Check, ALevelTooLargeForMemoryIsItsOwnError) {
