@@ -1,5 +1,6 @@
 #include "game/maps/json_places.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -37,30 +38,37 @@ struct CountingIterator {
     bool operator!=(const CountingIterator& other) const { return at != other.at; }
 };
 
-// Builds the document as nlohmann-json's own parser does and notes places.
+// Builds the document as nlohmann-json's own parser does and notes places;
+// a layer's "data" array of tile numbers goes beside the document.
 class PlacingHandler {
 public:
     PlacingHandler(const std::string& text, json& document, JsonPlaces& places)
         : text(text), builder(document, false), places(places), counter(text) {}
 
-    bool null() { return Value(builder.null()); }
-    bool boolean(bool value) { return Value(builder.boolean(value)); }
-    bool number_integer(json::number_integer_t value) { return Value(builder.number_integer(value)); }
-    bool number_unsigned(json::number_unsigned_t value) { return Value(builder.number_unsigned(value)); }
-    bool number_float(json::number_float_t value, const json::string_t& text) {
-        return Value(builder.number_float(value, text));
+    bool null() { return Spill() && Value(builder.null()); }
+    bool boolean(bool value) { return Spill() && Value(builder.boolean(value)); }
+    bool number_integer(json::number_integer_t value) { return Spill() && Value(builder.number_integer(value)); }
+    bool number_unsigned(json::number_unsigned_t value) {
+        if (InGids() && value <= 0xFFFFFFFFu) {
+            places.GidsOf(frames.back().node).push_back(std::uint32_t(value));
+            return Counted(true);
+        }
+        return Spill() && Value(builder.number_unsigned(value));
     }
-    bool string(json::string_t& value) { return Value(builder.string(value)); }
-    bool binary(json::binary_t& value) { return Value(builder.binary(value)); }
-    bool start_object(std::size_t size) { return Open(builder.start_object(size), false); }
+    bool number_float(json::number_float_t value, const json::string_t& text) {
+        return Spill() && Value(builder.number_float(value, text));
+    }
+    bool string(json::string_t& value) { return Spill() && Value(builder.string(value)); }
+    bool binary(json::binary_t& value) { return Spill() && Value(builder.binary(value)); }
+    bool start_object(std::size_t size) { return Spill() && Open(builder.start_object(size), false); }
     bool end_object() { return Close(builder.end_object()); }
-    bool start_array(std::size_t size) { return Open(builder.start_array(size), true); }
+    bool start_array(std::size_t size) { return Spill() && Open(builder.start_array(size), true); }
     bool end_array() { return Close(builder.end_array()); }
 
     bool key(json::string_t& name) {
         Frame& frame = frames.back();
         frame.key = name;
-        Place(frame.pointer + "/" + name, KeyStart());
+        frame.keyNode = Place(frame.node, name, KeyStart());
         return builder.key(name);
     }
 
@@ -77,10 +85,13 @@ public:
 
 private:
     struct Frame {
-        std::string pointer;
+        std::size_t node = 0;  // its place's, JsonPlaces::kNone past the bound on places
         bool array = false;
         std::size_t index = 0;
-        std::string key;
+        std::string key;      // the key read last, in an object
+        std::string opener;   // the key it is the value of, in an object
+        std::size_t keyNode = JsonPlaces::kNone;
+        bool gids = false;  // a layer's "data", its tile numbers kept beside the document
     };
 
     // The opening quote of the key just read: the parser stands after its closing one.
@@ -90,15 +101,22 @@ private:
         return at;
     }
 
-    void Place(const std::string& pointer, std::size_t offset) {
-        if (places.known.size() < kMaxPlaces) places.known[pointer] = counter.At(offset);
+    std::size_t Place(std::size_t parent, const std::string& name, std::size_t offset) {
+        if (parent == JsonPlaces::kNone) return parent;
+        const std::size_t known = places.Child(parent, name);
+        if (known == JsonPlaces::kNone && ++placed > kMaxPlaces) return known;
+        return places.Add(parent, name, counter.At(offset));
     }
 
     // False, ending the reading, past the bound on values.
     bool Counted(bool result) {
         if (++values <= kMaxValues) return result;
+        return Refuse("it holds more than " + std::to_string(kMaxValues) + " values");
+    }
+
+    bool Refuse(std::string why) {
         errorOffset = consumed;
-        errorText = "it holds more than " + std::to_string(kMaxValues) + " values";
+        errorText = std::move(why);
         return false;
     }
 
@@ -107,18 +125,41 @@ private:
         return Counted(result);
     }
 
+    bool InGids() const { return !frames.empty() && frames.back().gids; }
+
+    // Something not a tile number in a layer's data: the numbers read so far
+    // go into the document, and the rest of the array with them.
+    bool Spill() {
+        if (!InGids()) return true;
+        Frame& frame = frames.back();
+        for (std::uint32_t gid : places.GidsOf(frame.node)) builder.number_unsigned(gid);
+        frame.index = places.GidsOf(frame.node).size();
+        places.DropGids(frame.node);
+        frame.gids = false;
+        return true;
+    }
+
+    // An array that is a layer's "data": its parent the layer, the layer's an array named "layers".
+    bool IsLayerData(std::size_t node) const {
+        const std::size_t depth = frames.size();
+        return node != JsonPlaces::kNone && depth >= 2 && !frames[depth - 1].array &&
+               frames[depth - 1].key == "data" && frames[depth - 2].array && frames[depth - 2].opener == "layers";
+    }
+
     bool Open(bool result, bool array) {
-        std::string pointer;
+        if (frames.size() >= kMaxJsonDepth)
+            return Refuse("it is nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+        Frame opened;
+        opened.array = array;
         if (!frames.empty()) {
             Frame& parent = frames.back();
-            if (parent.array) {
-                pointer = parent.pointer + "/" + std::to_string(parent.index++);
-                Place(pointer, consumed > 0 ? consumed - 1 : 0);
-            } else {
-                pointer = parent.pointer + "/" + parent.key;
-            }
+            opened.opener = parent.array ? "" : parent.key;
+            opened.node = parent.array ? Place(parent.node, std::to_string(parent.index++), consumed > 0 ? consumed - 1 : 0)
+                                       : parent.keyNode;
         }
-        frames.push_back({pointer, array, 0, ""});
+        opened.gids = array && IsLayerData(opened.node);
+        if (opened.gids) places.GidsOf(opened.node).clear();
+        frames.push_back(std::move(opened));
         return Counted(result);
     }
 
@@ -133,6 +174,7 @@ private:
     PlaceCounter counter;
     std::vector<Frame> frames;
     std::size_t values = 0;
+    std::size_t placed = 0;
 };
 
 // nlohmann-json's message without its own "parse error at line L, column C: ".
@@ -145,14 +187,41 @@ std::string ErrorText(const std::string& what) {
 }  // namespace
 
 TokenPlace JsonPlaces::At(const std::string& pointer) const {
-    std::string path = pointer;
-    for (;;) {
-        const auto found = known.find(path);
-        if (found != known.end()) return found->second;
-        const std::size_t slash = path.find_last_of('/');
-        if (slash == std::string::npos || path.empty()) return {};
-        path.erase(slash);
+    std::size_t node = 0;
+    for (std::size_t at = 0; at < pointer.size();) {
+        const std::size_t end = std::min(pointer.find('/', at + 1), pointer.size());
+        const std::size_t child = Child(node, pointer.substr(at + 1, end - at - 1));
+        if (child == kNone) break;
+        node = child;
+        at = end;
     }
+    return places[node];
+}
+
+bool JsonPlaces::TakeGids(const std::string& pointer, std::vector<std::uint32_t>& taken) {
+    std::size_t node = 0;
+    for (std::size_t at = 0; at < pointer.size() && node != kNone;) {
+        const std::size_t end = std::min(pointer.find('/', at + 1), pointer.size());
+        node = Child(node, pointer.substr(at + 1, end - at - 1));
+        at = end;
+    }
+    const auto found = gids.find(node);
+    if (found == gids.end()) return false;
+    taken = std::move(found->second);
+    gids.erase(found);
+    return true;
+}
+
+std::size_t JsonPlaces::Child(std::size_t parent, const std::string& name) const {
+    const auto found = children.find({parent, name});
+    return found == children.end() ? kNone : found->second;
+}
+
+std::size_t JsonPlaces::Add(std::size_t parent, const std::string& name, TokenPlace place) {
+    const auto [entry, added] = children.try_emplace({parent, name}, places.size());
+    if (added) places.push_back(place);
+    else places[entry->second] = place;  // a repeated key: its later place, as its later value is kept
+    return entry->second;
 }
 
 bool ParseJson(const std::string& text, json& document, JsonPlaces& places, MapFindings& findings) {

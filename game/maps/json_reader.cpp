@@ -57,6 +57,9 @@ public:
     }
 
     TokenPlace At(const std::string& pointer) const { return places.At(pointer); }
+    bool TakeGids(const std::string& pointer, std::vector<std::uint32_t>& gids) {
+        return places.TakeGids(pointer, gids);
+    }
 
     json root;
     MapFindings& findings;
@@ -125,7 +128,10 @@ bool ReadLayer(JsonDocument& doc, const json& object, const std::string& pointer
     layer.at = layer.textAt = doc.At(pointer + "/data");
     layer.encoding = JsonDocument::Text(object, "encoding");
     layer.compression = JsonDocument::Text(object, "compression");
-    if (data != object.end() && data->is_array()) return ReadGids(doc, *data, pointer + "/data", layer);
+    if (data != object.end() && data->is_array()) {
+        layer.gidArray = doc.TakeGids(pointer + "/data", layer.gids);
+        return layer.gidArray || ReadGids(doc, *data, pointer + "/data", layer);
+    }
     if (data != object.end() && data->is_string() && layer.encoding == "base64") {
         layer.text = data->get<std::string>();
         return true;

@@ -95,7 +95,17 @@ bool DecodeBase64(const std::string& text, std::string& bytes) {
     return true;
 }
 
-// Inflates zlib (or, with `gzip`, gzip) data into exactly `size` bytes.
+// Why data that goes on past its compressed stream is refused: a second
+// gzip member (Tiled writes one) or other bytes.
+std::string TrailingText(const std::string& packed, std::size_t left, bool gzip) {
+    const std::size_t at = packed.size() - left;
+    if (gzip && left >= 2 && packed[at] == '\x1f' && packed[at + 1] == '\x8b')
+        return "a second gzip member follows the first; a layer is one";
+    return std::to_string(left) + " bytes follow the end of its compressed stream";
+}
+
+// Inflates zlib (or, with `gzip`, gzip) data into exactly `size` bytes;
+// the stream must end where the data does.
 bool Inflate(const std::string& packed, bool gzip, std::size_t size, std::string& bytes, std::string& why) {
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
@@ -110,6 +120,7 @@ bool Inflate(const std::string& packed, bool gzip, std::size_t size, std::string
     stream.avail_out = uInt(bytes.size());
     const int result = inflate(&stream, Z_FINISH);
     const std::size_t produced = bytes.size() - stream.avail_out;
+    const std::size_t left = stream.avail_in;
     inflateEnd(&stream);
     bytes.resize(produced);
     if (result != Z_STREAM_END) {
@@ -118,7 +129,8 @@ bool Inflate(const std::string& packed, bool gzip, std::size_t size, std::string
                                                               (stream.msg ? stream.msg : "damaged or cut short");
         return false;
     }
-    return true;
+    if (left > 0) why = TrailingText(packed, left, gzip);
+    return left == 0;
 }
 
 bool DecodeBinary(const MapLayer& layer, std::size_t cells, std::vector<std::uint32_t>& gids,

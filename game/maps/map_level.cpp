@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::uint32_t kFlipBits = 0xF0000000;  // flips, and the hexagonal rotation
 
+// Longer picture names name no file (Linux's PATH_MAX), so each is not copied into the level.
+constexpr std::size_t kMaxPictureName = 4096;
+
 bool IsTmx(const std::string& path) { return EndsWith(path, ".tmx"); }
 
 // The map's shape as the game can take it; false after an error.
@@ -57,9 +60,15 @@ void TakeTiles(const GidTable& table, const std::string& gameFolder, rules::Leve
     for (std::size_t i = 0; i < table.tiles.size(); ++i) {
         const GidTable::Entry& entry = table.tiles[i];
         rules::TileRecord record;
-        record.picture = PictureFromGame(entry.tile->image, entry.tileset->folder, gameFolder);
         record.pictureAt = record.letterAt = entry.tileset->source.empty() ? entry.tile->at : entry.tileset->at;
         const std::string name = "tile " + std::to_string(i) + " (gid " + std::to_string(entry.gid) + ")";
+        if (entry.tile->image.size() > kMaxPictureName) {
+            findings.Error(record.pictureAt, name + "'s picture name is " + std::to_string(entry.tile->image.size()) +
+                                                 " bytes long; no file name is longer than " +
+                                                 std::to_string(kMaxPictureName));
+            return;
+        }
+        record.picture = PictureFromGame(entry.tile->image, entry.tileset->folder, gameFolder);
         if (!entry.tile->hasKind || entry.tile->kind.empty())
             findings.Warning(record.letterAt, name + " has no \"kind\" property, so it is read as scenery (S)");
         else if (entry.tile->kind.size() > 1)
@@ -104,7 +113,7 @@ void TakeCells(const std::vector<std::uint32_t>& gids, const std::vector<TokenPl
 bool ReadMap(const std::string& path, const std::string& text, TileMap& map, MapFindings& findings) {
     const bool read = IsTmx(path) ? ReadTmxMap(text, FolderPart(path), map, findings)
                                   : ReadJsonMap(text, FolderPart(path), map, findings);
-    return read && CheckShape(map, findings) && LoadExternalTilesets(map, FolderPart(path), findings);
+    return read && CheckShape(map, findings) && LoadExternalTilesets(map, FolderPart(path), text.size(), findings);
 }
 
 // The level of a map read well; what goes wrong in it ends up in `findings`.

@@ -36,15 +36,16 @@ bool IsUtf8(const std::string& text) {
     return true;
 }
 
-bool ReadMapText(const std::string& path, std::string& text, std::string& why) {
+bool ReadMapText(const std::string& path, std::string& text, std::string& why, std::size_t room) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenRegularFile(path, why), std::fclose);
     if (!file) return false;
     text.clear();
     char buffer[65536];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        if (text.size() + got > kMaxMapFileBytes) {
-            why = "it is larger than " + std::to_string(kMaxMapFileBytes >> 20) + " MiB";
+        if (text.size() + got > room) {
+            why = std::string(room < kMaxMapFileBytes ? "with the map and the tilesets before it, " : "") +
+                  "it is larger than " + std::to_string(kMaxMapFileBytes >> 20) + " MiB";
             return false;
         }
         text.append(buffer, got);
@@ -59,6 +60,10 @@ bool ReadMapText(const std::string& path, std::string& text, std::string& why) {
 TokenPlace PlaceAt(const std::string& text, std::size_t offset) { return PlaceCounter(text).At(offset); }
 
 TokenPlace PlaceCounter::At(std::size_t offset) {
+    if (offset < position) {
+        position = 0;
+        place = {};
+    }
     for (; position < offset && position < text.size(); ++position) {
         const char c = text[position];
         const bool lineEnd = c == '\n' ? !(position > 0 && text[position - 1] == '\r') : c == '\r';

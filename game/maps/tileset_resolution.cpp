@@ -1,6 +1,7 @@
 #include "game/maps/tileset_resolution.h"
 
 #include <algorithm>
+#include <map>
 
 #include "game/maps/json_reader.h"
 #include "game/maps/map_paths.h"
@@ -13,13 +14,14 @@ namespace {
 // The largest gid a cell can hold once its flip bits are cleared.
 constexpr std::int64_t kMaxGid = 0x0FFFFFFF;
 
-bool LoadTileset(MapTileset& tileset, const std::string& mapFolder, MapFindings& findings) {
-    const std::string path = PictureFromGame(tileset.source, mapFolder, "");
+// Reads the tileset at `path` within `room` bytes, taking what it used.
+bool LoadTileset(MapTileset& tileset, const std::string& path, std::size_t& room, MapFindings& findings) {
     std::string text, why;
-    if (!ReadMapText(path, text, why)) {
+    if (!ReadMapText(path, text, why, room)) {
         findings.Error(tileset.at, "the tileset \"" + tileset.source + "\" cannot be read: " + why);
         return false;
     }
+    room -= text.size();
     MapFindings own;
     const bool json = EndsWith(path, ".json") || EndsWith(path, ".tsj");
     const bool read = json ? ReadJsonTileset(text, FolderPart(path), tileset, own)
@@ -35,9 +37,22 @@ bool LoadTileset(MapTileset& tileset, const std::string& mapFolder, MapFindings&
 
 }  // namespace
 
-bool LoadExternalTilesets(TileMap& map, const std::string& mapFolder, MapFindings& findings) {
-    for (MapTileset& tileset : map.tilesets)
-        if (!tileset.source.empty() && !LoadTileset(tileset, mapFolder, findings)) return false;
+bool LoadExternalTilesets(TileMap& map, const std::string& mapFolder, std::size_t mapBytes, MapFindings& findings) {
+    std::size_t room = kMaxMapFileBytes - std::min(mapBytes, kMaxMapFileBytes);
+    std::map<std::string, const MapTileset*> read;
+    for (MapTileset& tileset : map.tilesets) {
+        if (tileset.source.empty()) continue;
+        const std::string path = PictureFromGame(tileset.source, mapFolder, "");
+        const auto earlier = read.find(path);
+        if (earlier != read.end()) {
+            tileset.same = earlier->second;
+            tileset.folder = earlier->second->folder;
+            tileset.oneImage = earlier->second->oneImage;
+            continue;
+        }
+        if (!LoadTileset(tileset, path, room, findings)) return false;
+        read.emplace(path, &tileset);
+    }
     return true;
 }
 
@@ -55,7 +70,7 @@ bool GidTable::Build(const TileMap& map, MapFindings& findings) {
                      [](const MapTileset* a, const MapTileset* b) { return a->firstGid < b->firstGid; });
     for (std::size_t s = 0; s < sets.size(); ++s) {
         const std::int64_t end = s + 1 < sets.size() ? sets[s + 1]->firstGid : kMaxGid + 1;
-        for (const MapTile& tile : sets[s]->tiles) {
+        for (const MapTile& tile : sets[s]->Tiles()) {
             const std::int64_t gid = sets[s]->firstGid + tile.id;
             if (gid >= 1 && gid < end && gid <= kMaxGid) tiles.push_back({std::uint32_t(gid), &tile, sets[s]});
         }

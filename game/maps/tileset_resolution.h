@@ -12,9 +12,11 @@
 namespace maps {
 
 // Reads each external tileset (TSX, or JSON by its name's ending) from
-// `mapFolder`; false after an error. Findings in a tileset's own file are
-// placed at the map's reference to it and name the file, line and column.
-bool LoadExternalTilesets(TileMap& map, const std::string& mapFolder, MapFindings& findings);
+// `mapFolder`, each file once however often the map names it, within what
+// the map's own `mapBytes` leave of the bound on one map's reading; false
+// after an error. Findings in a tileset's own file are placed at the map's
+// reference to it and name the file, line and column.
+bool LoadExternalTilesets(TileMap& map, const std::string& mapFolder, std::size_t mapBytes, MapFindings& findings);
 
 // Gids to the level's tile indices.
 class GidTable {

@@ -12,14 +12,14 @@ namespace {
 // Reads elements of one document, turning their offsets into places.
 class TmxDocument {
 public:
-    TmxDocument(const std::string& text, MapFindings& findings) : findings(findings), text(text) {}
+    TmxDocument(const std::string& text, MapFindings& findings) : findings(findings), text(text), places(text) {}
 
     // The root element named `rootName`, or null after an error.
     pugi::xml_node Load(const char* rootName) {
         const pugi::xml_parse_result result =
             document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!result) {
-            findings.Error(PlaceAt(text, std::size_t(result.offset)),
+            findings.Error(places.At(std::size_t(result.offset)),
                            std::string("the XML cannot be read: ") + result.description());
             return {};
         }
@@ -32,12 +32,13 @@ public:
         return root;
     }
 
-    // An element's place: its "<".
-    TokenPlace Place(const pugi::xml_node& node) const {
+    // An element's place: its "<". The reading asks in document order, so
+    // one counter walks the text once.
+    TokenPlace Place(const pugi::xml_node& node) {
         const std::ptrdiff_t offset = node.offset_debug();
         if (offset < 0) return {};
         const bool element = node.type() == pugi::node_element && offset > 0;
-        return PlaceAt(text, std::size_t(offset) - (element ? 1 : 0));
+        return places.At(std::size_t(offset) - (element ? 1 : 0));
     }
 
     // A whole number attribute; `fallback` when absent, false after an error.
@@ -63,6 +64,7 @@ public:
 
 private:
     const std::string& text;
+    PlaceCounter places;
     pugi::xml_document document;
 };
 
