@@ -111,11 +111,11 @@ private:
     // False, ending the reading, past the bound on values.
     bool Counted(bool result) {
         if (++values <= kMaxValues) return result;
-        return Refuse("it holds more than " + std::to_string(kMaxValues) + " values");
+        return Refuse(consumed, "it holds more than " + std::to_string(kMaxValues) + " values");
     }
 
-    bool Refuse(std::string why) {
-        errorOffset = consumed;
+    bool Refuse(std::size_t offset, std::string why) {
+        errorOffset = offset;
         errorText = std::move(why);
         return false;
     }
@@ -148,7 +148,7 @@ private:
 
     bool Open(bool result, bool array) {
         if (frames.size() >= kMaxJsonDepth)
-            return Refuse("it is nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+            return Refuse(consumed - 1, "it is nested more than " + std::to_string(kMaxJsonDepth) + " deep");
         Frame opened;
         opened.array = array;
         if (!frames.empty()) {
