@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "game/maps/map_text.h"
 
 namespace maps {
 namespace {
@@ -15,46 +14,46 @@ std::string CountText(std::size_t found, std::size_t cells) {
     return std::to_string(found) + " for " + std::to_string(cells) + " cells";
 }
 
-// The place of an offset in the layer's text, which starts at `start`.
-class LayerPlaces {
-public:
-    explicit LayerPlaces(const MapLayer& layer) : counter(layer.text), start(layer.textAt) {}
-    TokenPlace At(std::size_t offset) {
-        TokenPlace place = counter.At(offset);
-        if (place.line == 1) place.column += start.column - 1;
-        place.line += start.line - 1;
-        return place;
+// The place after a separator `c` (`previous` the byte before it, 0 for none):
+// lines end as the level reader's do.
+void PassSeparator(char c, char previous, TokenPlace& place) {
+    if (c == '\r' || (c == '\n' && previous != '\r')) {
+        ++place.line;
+        place.column = 1;
+    } else if (c != '\n') {
+        ++place.column;
     }
+}
 
-private:
-    PlaceCounter counter;
-    TokenPlace start;
-};
-
+// Reads CSV numbers, keeping the place of each as it goes: the text starts
+// at the layer's `textAt` in the file.
 bool DecodeCsv(const MapLayer& layer, std::size_t cells, std::vector<std::uint32_t>& gids,
                std::vector<TokenPlace>* places, MapFindings& findings) {
     const std::string& text = layer.text;
-    LayerPlaces placeOf(layer);
+    gids.reserve(cells);
+    if (places) places->reserve(cells);
+    TokenPlace place = layer.textAt;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && (IsSpace(text[i]) || text[i] == ',')) ++i;
+        for (; i < text.size() && (IsSpace(text[i]) || text[i] == ','); ++i)
+            PassSeparator(text[i], i > 0 ? text[i - 1] : '\0', place);
         if (i == text.size()) break;
         const std::size_t start = i;
         std::uint64_t value = 0;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9' && value <= 0xFFFFFFFFu)
             value = value * 10 + std::uint64_t(text[i++] - '0');
         if (i == start || value > 0xFFFFFFFFu || (i < text.size() && !IsSpace(text[i]) && text[i] != ',')) {
-            findings.Error(placeOf.At(start), "the CSV layer data holds \"" + text.substr(start, 20) +
-                                                  "\" where a tile number (0 to 4294967295) belongs");
+            findings.Error(place, "the CSV layer data holds \"" + text.substr(start, 20) +
+                                      "\" where a tile number (0 to 4294967295) belongs");
             return false;
         }
         if (gids.size() == cells) {
-            findings.Error(placeOf.At(start), "the CSV layer data holds more numbers than its " +
-                                                  std::to_string(cells) + " cells");
+            findings.Error(place, "the CSV layer data holds more numbers than its " + std::to_string(cells) + " cells");
             return false;
         }
         gids.push_back(std::uint32_t(value));
-        if (places) places->push_back(placeOf.At(start));
+        if (places) places->push_back(place);
+        place.column += int(i - start);
     }
     if (gids.size() != cells) {
         findings.Error(layer.textAt, "the CSV layer data holds " + CountText(gids.size(), cells));

@@ -83,29 +83,31 @@ void TakeTiles(const GidTable& table, const std::string& gameFolder, rules::Leve
     if (level.tiles.empty()) findings.Error(level.tileCountAt, "the map's tilesets hold no tile");
 }
 
-// Each cell's gid to the level's index. Empty cells read as tile 0.
-void TakeCells(const std::vector<std::uint32_t>& gids, const std::vector<TokenPlace>& places,
+// Each cell's gid to the level's index. Empty cells read as tile 0. Without
+// `places` (no one asks for findings) every finding is at `layerAt`.
+void TakeCells(const std::vector<std::uint32_t>& gids, const std::vector<TokenPlace>& places, TokenPlace layerAt,
                const GidTable& table, rules::LevelSource& level, MapFindings& findings) {
     std::size_t empty = 0, firstEmpty = 0;
     const auto cell = [&](std::size_t i) {
         return rules::CellName(int(i % std::size_t(level.columns)), int(i / std::size_t(level.columns)));
     };
+    const auto at = [&](std::size_t i) { return places.empty() ? layerAt : places[i]; };
     for (std::size_t i = 0; i < gids.size(); ++i) {
         if (gids[i] & kFlipBits) {
-            findings.Error(places[i], cell(i) + " holds a flipped or rotated tile; the game draws tiles only as they "
+            findings.Error(at(i), cell(i) + " holds a flipped or rotated tile; the game draws tiles only as they "
                                              "are: clear its flips");
             return;
         }
         if (gids[i] == 0 && empty++ == 0) firstEmpty = i;
         const std::int32_t index = gids[i] == 0 ? 0 : table.IndexOf(gids[i]);
         if (index < 0) {
-            findings.Error(places[i], cell(i) + " holds gid " + std::to_string(gids[i]) + ", a tile no tileset has");
+            findings.Error(at(i), cell(i) + " holds gid " + std::to_string(gids[i]) + ", a tile no tileset has");
             return;
         }
         level.indices[i] = index;
     }
     if (empty > 0)
-        findings.Warning(places[firstEmpty],
+        findings.Warning(at(firstEmpty),
                          std::to_string(empty) + " cells are empty, the first " + cell(firstEmpty) +
                              "; the game reads them as tile 0");
 }
@@ -127,10 +129,10 @@ void BuildLevel(const TileMap& map, const std::string& gameFolder, bool wantPlac
     std::vector<std::uint32_t> gids;
     std::vector<TokenPlace> places;
     const std::size_t cells = std::size_t(level.columns) * std::size_t(level.rows);
-    if (findings.failed || !DecodeLayer(map.layers[0], cells, gids, &places, findings)) return;
+    if (findings.failed || !DecodeLayer(map.layers[0], cells, gids, wantPlaces ? &places : nullptr, findings)) return;
     level.indices.assign(cells, 0);
     level.gridHeld = true;
-    TakeCells(gids, places, table, level, findings);
+    TakeCells(gids, places, map.layers[0].textAt, table, level, findings);
     if (wantPlaces) level.indexAt = std::move(places);
 }
 

@@ -1,5 +1,6 @@
 #include "game/maps/map_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -64,16 +65,18 @@ TokenPlace PlaceCounter::At(std::size_t offset) {
         position = 0;
         place = {};
     }
-    for (; position < offset && position < text.size(); ++position) {
-        const char c = text[position];
-        const bool lineEnd = c == '\n' ? !(position > 0 && text[position - 1] == '\r') : c == '\r';
-        if (c == '\n' && !lineEnd) continue;  // the line feed of a return and line feed
-        if (lineEnd) {
+    const std::size_t end = std::min(offset, text.size());
+    while (position < end) {
+        const std::size_t from = position;
+        while (position < end && text[position] != '\n' && text[position] != '\r') ++position;
+        place.column += int(position - from);
+        if (position == end) break;
+        // The line feed of a return and line feed ends no line of its own.
+        if (text[position] == '\r' || position == 0 || text[position - 1] != '\r') {
             ++place.line;
             place.column = 1;
-        } else {
-            ++place.column;
         }
+        ++position;
     }
     return place;
 }

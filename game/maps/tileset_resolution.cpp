@@ -14,6 +14,9 @@ namespace {
 // The largest gid a cell can hold once its flip bits are cleared.
 constexpr std::int64_t kMaxGid = 0x0FFFFFFF;
 
+// Gids up to this are looked up in a table (1 MiB at most), larger ones by search.
+constexpr std::uint32_t kMaxDenseGid = std::uint32_t(4 * rules::kMaxTiles);
+
 // Reads the tileset at `path` within `room` bytes, taking what it used.
 bool LoadTileset(MapTileset& tileset, const std::string& path, std::size_t& room, MapFindings& findings) {
     std::string text, why;
@@ -83,10 +86,15 @@ bool GidTable::Build(const TileMap& map, MapFindings& findings) {
                                    std::to_string(rules::kMaxTiles));
         return false;
     }
+    if (!tiles.empty() && tiles.back().gid <= kMaxDenseGid) {
+        indexOfGid.assign(std::size_t(tiles.back().gid) + 1, -1);
+        for (std::size_t i = 0; i < tiles.size(); ++i) indexOfGid[tiles[i].gid] = std::int32_t(i);
+    }
     return true;
 }
 
 std::int32_t GidTable::IndexOf(std::uint32_t gid) const {
+    if (!indexOfGid.empty()) return gid < indexOfGid.size() ? indexOfGid[gid] : -1;
     const auto found = std::lower_bound(tiles.begin(), tiles.end(), gid,
                                         [](const Entry& entry, std::uint32_t value) { return entry.gid < value; });
     return found != tiles.end() && found->gid == gid ? std::int32_t(found - tiles.begin()) : -1;

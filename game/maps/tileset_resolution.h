@@ -34,6 +34,10 @@ public:
     };
     // The level's tiles, by index.
     std::vector<Entry> tiles;
+
+private:
+    // The index of each gid up to the largest, where they are few enough.
+    std::vector<std::int32_t> indexOfGid;
 };
 
 }  // namespace maps
