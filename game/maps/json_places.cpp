@@ -45,24 +45,22 @@ public:
     PlacingHandler(const std::string& text, json& document, JsonPlaces& places)
         : text(text), builder(document, false), places(places), counter(text) {}
 
-    bool null() { return Spill() && Value(builder.null()); }
-    bool boolean(bool value) { return Spill() && Value(builder.boolean(value)); }
-    bool number_integer(json::number_integer_t value) { return Spill() && Value(builder.number_integer(value)); }
+    bool null() { return Value([&] { return builder.null(); }); }
+    bool boolean(bool value) { return Value([&] { return builder.boolean(value); }); }
+    bool number_integer(json::number_integer_t value) { return Value([&] { return builder.number_integer(value); }); }
     bool number_unsigned(json::number_unsigned_t value) {
-        if (InGids() && value <= 0xFFFFFFFFu) {
-            places.GidsOf(frames.back().node).push_back(std::uint32_t(value));
-            return Counted(true);
-        }
-        return Spill() && Value(builder.number_unsigned(value));
+        if (!InGids() || value > 0xFFFFFFFFu) return Value([&] { return builder.number_unsigned(value); });
+        places.GidsOf(frames.back().node).push_back(std::uint32_t(value));
+        return Counted(true);
     }
     bool number_float(json::number_float_t value, const json::string_t& text) {
-        return Spill() && Value(builder.number_float(value, text));
+        return Value([&] { return builder.number_float(value, text); });
     }
-    bool string(json::string_t& value) { return Spill() && Value(builder.string(value)); }
-    bool binary(json::binary_t& value) { return Spill() && Value(builder.binary(value)); }
-    bool start_object(std::size_t size) { return Spill() && Open(builder.start_object(size), false); }
+    bool string(json::string_t& value) { return Value([&] { return builder.string(value); }); }
+    bool binary(json::binary_t& value) { return Value([&] { return builder.binary(value); }); }
+    bool start_object(std::size_t size) { return Open([&] { return builder.start_object(size); }, false); }
     bool end_object() { return Close(builder.end_object()); }
-    bool start_array(std::size_t size) { return Spill() && Open(builder.start_array(size), true); }
+    bool start_array(std::size_t size) { return Open([&] { return builder.start_array(size); }, true); }
     bool end_array() { return Close(builder.end_array()); }
 
     bool key(json::string_t& name) {
@@ -120,7 +118,11 @@ private:
         return false;
     }
 
-    bool Value(bool result) {
+    // A value other than a layer's tile number, built after what stands beside the document.
+    template <class Build>
+    bool Value(Build build) {
+        Spill();
+        const bool result = build();
         if (!frames.empty() && frames.back().array) ++frames.back().index;
         return Counted(result);
     }
@@ -129,14 +131,13 @@ private:
 
     // Something not a tile number in a layer's data: the numbers read so far
     // go into the document, and the rest of the array with them.
-    bool Spill() {
-        if (!InGids()) return true;
+    void Spill() {
+        if (!InGids()) return;
         Frame& frame = frames.back();
         for (std::uint32_t gid : places.GidsOf(frame.node)) builder.number_unsigned(gid);
         frame.index = places.GidsOf(frame.node).size();
         places.DropGids(frame.node);
         frame.gids = false;
-        return true;
     }
 
     // An array that is a layer's "data": its parent the layer, the layer's an array named "layers".
@@ -146,9 +147,12 @@ private:
                frames[depth - 1].key == "data" && frames[depth - 2].array && frames[depth - 2].opener == "layers";
     }
 
-    bool Open(bool result, bool array) {
+    template <class Build>
+    bool Open(Build build, bool array) {
+        Spill();
         if (frames.size() >= kMaxJsonDepth)
             return Refuse(consumed - 1, "it is nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+        const bool result = build();
         Frame opened;
         opened.array = array;
         if (!frames.empty()) {
@@ -187,29 +191,30 @@ std::string ErrorText(const std::string& what) {
 }  // namespace
 
 TokenPlace JsonPlaces::At(const std::string& pointer) const {
+    bool whole = false;
+    return places[Nearest(pointer, whole)];
+}
+
+bool JsonPlaces::TakeGids(const std::string& pointer, std::vector<std::uint32_t>& taken) {
+    bool whole = false;
+    const auto found = gids.find(Nearest(pointer, whole));
+    if (!whole || found == gids.end()) return false;
+    taken = std::move(found->second);
+    gids.erase(found);
+    return true;
+}
+
+std::size_t JsonPlaces::Nearest(const std::string& pointer, bool& whole) const {
     std::size_t node = 0;
     for (std::size_t at = 0; at < pointer.size();) {
         const std::size_t end = std::min(pointer.find('/', at + 1), pointer.size());
         const std::size_t child = Child(node, pointer.substr(at + 1, end - at - 1));
-        if (child == kNone) break;
+        if (child == kNone) return node;
         node = child;
         at = end;
     }
-    return places[node];
-}
-
-bool JsonPlaces::TakeGids(const std::string& pointer, std::vector<std::uint32_t>& taken) {
-    std::size_t node = 0;
-    for (std::size_t at = 0; at < pointer.size() && node != kNone;) {
-        const std::size_t end = std::min(pointer.find('/', at + 1), pointer.size());
-        node = Child(node, pointer.substr(at + 1, end - at - 1));
-        at = end;
-    }
-    const auto found = gids.find(node);
-    if (found == gids.end()) return false;
-    taken = std::move(found->second);
-    gids.erase(found);
-    return true;
+    whole = true;
+    return node;
 }
 
 std::size_t JsonPlaces::Child(std::size_t parent, const std::string& name) const {

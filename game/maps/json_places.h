@@ -42,6 +42,10 @@ public:
     void DropGids(std::size_t node) { gids.erase(node); }
 
 private:
+    // The node of `pointer`, or of the nearest of its parents that has one;
+    // `whole` tells the first.
+    std::size_t Nearest(const std::string& pointer, bool& whole) const;
+
     std::map<std::pair<std::size_t, std::string>, std::size_t> children;
     std::vector<TokenPlace> places{TokenPlace{}};
     std::map<std::size_t, std::vector<std::uint32_t>> gids;
