@@ -74,6 +74,7 @@ int Base64Value(char c) {
 // Base64 with whitespace anywhere and "=" padding at the end; false for
 // anything else. The text is bounded by the file's size.
 bool DecodeBase64(const std::string& text, std::string& bytes) {
+    bytes.reserve(text.size() / 4 * 3 + 3);
     std::uint32_t bits = 0;
     int count = 0;
     bool padded = false;

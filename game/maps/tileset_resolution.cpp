@@ -93,8 +93,7 @@ bool GidTable::Build(const TileMap& map, MapFindings& findings) {
     return true;
 }
 
-std::int32_t GidTable::IndexOf(std::uint32_t gid) const {
-    if (!indexOfGid.empty()) return gid < indexOfGid.size() ? indexOfGid[gid] : -1;
+std::int32_t GidTable::SearchIndexOf(std::uint32_t gid) const {
     const auto found = std::lower_bound(tiles.begin(), tiles.end(), gid,
                                         [](const Entry& entry, std::uint32_t value) { return entry.gid < value; });
     return found != tiles.end() && found->gid == gid ? std::int32_t(found - tiles.begin()) : -1;

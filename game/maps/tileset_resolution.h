@@ -25,7 +25,10 @@ public:
     bool Build(const TileMap& map, MapFindings& findings);
 
     // The level's index of a gid without flip bits; -1 when no tile has it.
-    std::int32_t IndexOf(std::uint32_t gid) const;
+    std::int32_t IndexOf(std::uint32_t gid) const {
+        if (indexOfGid.empty()) return SearchIndexOf(gid);
+        return gid < indexOfGid.size() ? indexOfGid[gid] : -1;
+    }
 
     struct Entry {
         std::uint32_t gid;
@@ -36,6 +39,8 @@ public:
     std::vector<Entry> tiles;
 
 private:
+    std::int32_t SearchIndexOf(std::uint32_t gid) const;
+
     // The index of each gid up to the largest, where they are few enough.
     std::vector<std::int32_t> indexOfGid;
 };
