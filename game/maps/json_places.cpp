@@ -11,9 +11,12 @@ namespace {
 
 using nlohmann::json;
 
-// Bounds on what a document may cost: its values (the largest grid, and room
-// for the rest) and the places kept (later ones are found at a parent's).
-constexpr std::size_t kMaxValues = std::size_t(rules::kMaxCells) + (std::size_t(1) << 20);
+// Bounds on what a document may cost: its values and keys (each some tens of
+// bytes in the document; a 65,536-tile tileset holds about 1.2 million), the
+// tile numbers of its layers (4 bytes each: the largest grid, and room for
+// the rest) and the places kept (later ones are found at a parent's).
+constexpr std::size_t kMaxValues = std::size_t(1) << 21;
+constexpr std::size_t kMaxGids = std::size_t(rules::kMaxCells) + (std::size_t(1) << 20);
 constexpr std::size_t kMaxPlaces = 65536;
 
 // Walks the text for the parser and tells how far it has read.
@@ -39,7 +42,8 @@ struct CountingIterator {
 };
 
 // Builds the document as nlohmann-json's own parser does and notes places;
-// a layer's "data" array of tile numbers goes beside the document.
+// a layer's "data" array of tile numbers becomes one binary value of them,
+// little-endian, 4 bytes each (JSON text itself holds no binary values).
 class PlacingHandler {
 public:
     PlacingHandler(const std::string& text, json& document, JsonPlaces& places)
@@ -50,8 +54,10 @@ public:
     bool number_integer(json::number_integer_t value) { return Value([&] { return builder.number_integer(value); }); }
     bool number_unsigned(json::number_unsigned_t value) {
         if (!InGids() || value > 0xFFFFFFFFu) return Value([&] { return builder.number_unsigned(value); });
-        places.GidsOf(frames.back().node).push_back(std::uint32_t(value));
-        return Counted(true);
+        std::vector<std::uint8_t>& bytes = frames.back().gids;
+        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(std::uint8_t(value >> shift));
+        if (bytes.size() / 4 <= kMaxGids) return true;
+        return Refuse(consumed, "its layers hold more than " + std::to_string(kMaxGids) + " tile numbers");
     }
     bool number_float(json::number_float_t value, const json::string_t& text) {
         return Value([&] { return builder.number_float(value, text); });
@@ -61,13 +67,17 @@ public:
     bool start_object(std::size_t size) { return Open([&] { return builder.start_object(size); }, false); }
     bool end_object() { return Close(builder.end_object()); }
     bool start_array(std::size_t size) { return Open([&] { return builder.start_array(size); }, true); }
-    bool end_array() { return Close(builder.end_array()); }
+    bool end_array() {
+        if (!InGids()) return Close(builder.end_array());
+        json::binary_t gids(std::move(frames.back().gids));
+        return Close(builder.binary(gids));
+    }
 
     bool key(json::string_t& name) {
         Frame& frame = frames.back();
         frame.key = name;
         frame.keyNode = Place(frame.node, name, KeyStart());
-        return builder.key(name);
+        return Counted(builder.key(name));
     }
 
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
@@ -89,7 +99,8 @@ private:
         std::string key;      // the key read last, in an object
         std::string opener;   // the key it is the value of, in an object
         std::size_t keyNode = JsonPlaces::kNone;
-        bool gids = false;  // a layer's "data", its tile numbers kept beside the document
+        bool layerData = false;           // a layer's "data", read as tile numbers
+        std::vector<std::uint8_t> gids;  // the tile numbers read so far
     };
 
     // The opening quote of the key just read: the parser stands after its closing one.
@@ -109,7 +120,7 @@ private:
     // False, ending the reading, past the bound on values.
     bool Counted(bool result) {
         if (++values <= kMaxValues) return result;
-        return Refuse(consumed, "it holds more than " + std::to_string(kMaxValues) + " values");
+        return Refuse(consumed, "it holds more than " + std::to_string(kMaxValues) + " values and keys");
     }
 
     bool Refuse(std::size_t offset, std::string why) {
@@ -127,24 +138,25 @@ private:
         return Counted(result);
     }
 
-    bool InGids() const { return !frames.empty() && frames.back().gids; }
+    bool InGids() const { return !frames.empty() && frames.back().layerData; }
 
-    // Something not a tile number in a layer's data: the numbers read so far
-    // go into the document, and the rest of the array with them.
+    // Something not a tile number in a layer's data, which the reader refuses
+    // at the first value in the array: the array goes into the document from
+    // that value on.
     void Spill() {
         if (!InGids()) return;
         Frame& frame = frames.back();
-        for (std::uint32_t gid : places.GidsOf(frame.node)) builder.number_unsigned(gid);
-        frame.index = places.GidsOf(frame.node).size();
-        places.DropGids(frame.node);
-        frame.gids = false;
+        builder.start_array(std::size_t(-1));
+        frame.index = frame.gids.size() / 4;
+        frame.gids = {};
+        frame.layerData = false;
     }
 
-    // An array that is a layer's "data": its parent the layer, the layer's an array named "layers".
-    bool IsLayerData(std::size_t node) const {
+    // An array opening as a layer's "data": its parent the layer, in an array named "layers".
+    bool IsLayerData() const {
         const std::size_t depth = frames.size();
-        return node != JsonPlaces::kNone && depth >= 2 && !frames[depth - 1].array &&
-               frames[depth - 1].key == "data" && frames[depth - 2].array && frames[depth - 2].opener == "layers";
+        return depth >= 2 && !frames[depth - 1].array && frames[depth - 1].key == "data" && frames[depth - 2].array &&
+               frames[depth - 2].opener == "layers";
     }
 
     template <class Build>
@@ -152,17 +164,16 @@ private:
         Spill();
         if (frames.size() >= kMaxJsonDepth)
             return Refuse(consumed - 1, "it is nested more than " + std::to_string(kMaxJsonDepth) + " deep");
-        const bool result = build();
         Frame opened;
         opened.array = array;
+        opened.layerData = array && IsLayerData();
+        const bool result = opened.layerData || build();  // a layer's data opens in the document only when spilled
         if (!frames.empty()) {
             Frame& parent = frames.back();
             opened.opener = parent.array ? "" : parent.key;
             opened.node = parent.array ? Place(parent.node, std::to_string(parent.index++), consumed > 0 ? consumed - 1 : 0)
                                        : parent.keyNode;
         }
-        opened.gids = array && IsLayerData(opened.node);
-        if (opened.gids) places.GidsOf(opened.node).clear();
         frames.push_back(std::move(opened));
         return Counted(result);
     }
@@ -191,30 +202,15 @@ std::string ErrorText(const std::string& what) {
 }  // namespace
 
 TokenPlace JsonPlaces::At(const std::string& pointer) const {
-    bool whole = false;
-    return places[Nearest(pointer, whole)];
-}
-
-bool JsonPlaces::TakeGids(const std::string& pointer, std::vector<std::uint32_t>& taken) {
-    bool whole = false;
-    const auto found = gids.find(Nearest(pointer, whole));
-    if (!whole || found == gids.end()) return false;
-    taken = std::move(found->second);
-    gids.erase(found);
-    return true;
-}
-
-std::size_t JsonPlaces::Nearest(const std::string& pointer, bool& whole) const {
     std::size_t node = 0;
     for (std::size_t at = 0; at < pointer.size();) {
         const std::size_t end = std::min(pointer.find('/', at + 1), pointer.size());
         const std::size_t child = Child(node, pointer.substr(at + 1, end - at - 1));
-        if (child == kNone) return node;
+        if (child == kNone) break;
         node = child;
         at = end;
     }
-    whole = true;
-    return node;
+    return places[node];
 }
 
 std::size_t JsonPlaces::Child(std::size_t parent, const std::string& name) const {

@@ -1,13 +1,13 @@
 // A JSON document read with nlohmann-json, keeping the place of each object
 // key and of each object or array inside an array, by JSON pointer
 // ("/layers/0/data"), for findings. Numbers and strings inside arrays are
-// not placed, so a large layer costs no places; a layer's array of tile
-// numbers is kept beside the document, not in it.
+// not placed, so a large layer costs no places. A layer's "data" array of
+// tile numbers is one binary value in the document: the numbers, 4 bytes
+// each, little-endian.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -27,28 +27,15 @@ public:
     // The place of `pointer`, or of the nearest of its parents that has one.
     TokenPlace At(const std::string& pointer) const;
 
-    // Moves the tile numbers of the layer data array at `pointer` into
-    // `gids`; false when the array is in the document instead (it holds
-    // something else than tile numbers).
-    bool TakeGids(const std::string& pointer, std::vector<std::uint32_t>& gids);
-
     // A place by its parent's and its own name (a key, or an index in an
     // array); nodes are numbered from 1, the document being 0.
     static constexpr std::size_t kNone = std::size_t(-1);
     std::size_t Child(std::size_t parent, const std::string& name) const;
     std::size_t Add(std::size_t parent, const std::string& name, TokenPlace place);
 
-    std::vector<std::uint32_t>& GidsOf(std::size_t node) { return gids[node]; }
-    void DropGids(std::size_t node) { gids.erase(node); }
-
 private:
-    // The node of `pointer`, or of the nearest of its parents that has one;
-    // `whole` tells the first.
-    std::size_t Nearest(const std::string& pointer, bool& whole) const;
-
     std::map<std::pair<std::size_t, std::string>, std::size_t> children;
     std::vector<TokenPlace> places{TokenPlace{}};
-    std::map<std::size_t, std::vector<std::uint32_t>> gids;
 };
 
 // Reads `text` into `document`; false after an error in `findings`.

@@ -1,6 +1,7 @@
 // `platformer --check` of maps built to cost more than their size: nesting
-// hundreds of thousands deep, a tileset of 65,536 tiles, one large tileset
-// named 256 times, data going on past its compressed stream. Each ends with
+// hundreds of thousands deep, millions of tiny values or elements, a tileset
+// of 65,536 tiles, one large tileset named 256 times, data going on past its
+// compressed stream. Each ends with
 // its message (or reads) within a CPU-time limit the kernel enforces.
 #include <sys/wait.h>
 
@@ -130,6 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
                                                       Repeated("{\"type\":\"group\",\"layers\":[", 100000)}};
                     },
                     "map.json", "map.json:1:1907: error: the JSON cannot be read: it is nested more than 144 deep"},
+        HostileCase{"a_63_MiB_array_of_empty_objects",
+                    [] { return Files{{"map.json", "[" + Repeated("{},", (std::size_t(63) << 20) / 3) + "{}]"}}; },
+                    "map.json", "map.json:1:6291456: error: the JSON cannot be read: it holds more than 2097152 values "
+                                "and keys"},
+        HostileCase{"a_63_MiB_map_of_empty_elements",
+                    [] { return Files{{"map.tmx", "<map>" + Repeated("<a/>", (std::size_t(63) << 20) / 4) + "</map>"}}; },
+                    "map.tmx", "map.tmx:1:4194306: error: the XML holds more than 1048576 tags, more than a map the "
+                               "game reads; layer data in XML tile elements can be saved as CSV or base64 (Map "
+                               "Properties, Tile Layer Format)"},
         HostileCase{"a_tileset_of_65536_tiles", [] { return Files{{"map.tmx", Map(EmbeddedTileset(65536), CsvData())}}; },
                     "map.tmx", ""},
         HostileCase{"a_63_MiB_picture_name_named_256_times",

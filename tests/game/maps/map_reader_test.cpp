@@ -135,6 +135,23 @@ TEST_F(MapReading, ReadsATilesetNamedTwiceAsTwoTilesets) {
     EXPECT_EQ(level.tiles[1].picture, "maps/wall.png");
 }
 
+// A layer's tile numbers are not values of the document: more of them than
+// its bound on values and keys still read.
+TEST_F(MapReading, ReadsJsonLayerDataOfMoreCellsThanTheDocumentsValues) {
+    constexpr int kSide = 1500;
+    std::string data = "\"data\": [1";
+    for (int i = 1; i < kSide * kSide; ++i) data += ", 2";
+    std::string text = Json(data + "]");
+    const std::string size = "\"width\": 2, \"height\": 2";
+    for (int sized = 0; sized < 2; ++sized)  // the map's, then the layer's
+        text.replace(text.find(size), size.size(), "\"width\": 1500, \"height\": 1500");
+    const rules::LevelSource level = Read("level.tmj", text);
+    ASSERT_TRUE(level.gridHeld) << ::testing::PrintToString(Lines());
+    EXPECT_EQ(level.indices.size(), std::size_t(kSide) * kSide);
+    EXPECT_EQ(level.indices.front(), 0);
+    EXPECT_EQ(level.indices.back(), 1);
+}
+
 // A JSON map's tile layer inside `depth` nested groups.
 std::string JsonInGroups(int depth) {
     std::string open, close;
@@ -239,6 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "are: clear its flips"},
         RefusalCase{"json negative gid", "a.tmj", Json("\"data\": [1, 2, -2, 1]"),
                     "5:60: error: the layer data holds -2 where a tile number (0 to 4294967295) belongs"},
+        RefusalCase{"json array in the data", "a.tmj", Json("\"data\": [1, [2], 2, 1]"),
+                    "5:60: error: the layer data holds [2] where a tile number (0 to 4294967295) belongs"},
         RefusalCase{"json gid too large", "a.tmj", Json("\"data\": [1, 2, 4294967296, 1]"),
                     "5:60: error: the layer data holds 4294967296 where a tile number (0 to 4294967295) belongs"},
         RefusalCase{"json nested too deep", "a.tmj", "{\"layers\":\n" + std::string(200, '['),
