@@ -30,10 +30,10 @@ void PassSeparator(char c, char previous, TokenPlace& place) {
 bool DecodeCsv(const MapLayer& layer, std::size_t cells, std::vector<std::uint32_t>& gids,
                std::vector<TokenPlace>* places, MapFindings& findings) {
     const std::string& text = layer.text;
-    gids.reserve(cells);
+    gids.resize(cells);
     if (places) places->reserve(cells);
     TokenPlace place = layer.textAt;
-    std::size_t i = 0;
+    std::size_t i = 0, found = 0;
     while (i < text.size()) {
         for (; i < text.size() && (IsSpace(text[i]) || text[i] == ','); ++i)
             PassSeparator(text[i], i > 0 ? text[i - 1] : '\0', place);
@@ -47,16 +47,16 @@ bool DecodeCsv(const MapLayer& layer, std::size_t cells, std::vector<std::uint32
                                       "\" where a tile number (0 to 4294967295) belongs");
             return false;
         }
-        if (gids.size() == cells) {
+        if (found == cells) {
             findings.Error(place, "the CSV layer data holds more numbers than its " + std::to_string(cells) + " cells");
             return false;
         }
-        gids.push_back(std::uint32_t(value));
+        gids[found++] = std::uint32_t(value);
         if (places) places->push_back(place);
         place.column += int(i - start);
     }
-    if (gids.size() != cells) {
-        findings.Error(layer.textAt, "the CSV layer data holds " + CountText(gids.size(), cells));
+    if (found != cells) {
+        findings.Error(layer.textAt, "the CSV layer data holds " + CountText(found, cells));
         return false;
     }
     return true;

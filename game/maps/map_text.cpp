@@ -1,5 +1,7 @@
 #include "game/maps/map_text.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -41,6 +43,9 @@ bool ReadMapText(const std::string& path, std::string& text, std::string& why, s
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenRegularFile(path, why), std::fclose);
     if (!file) return false;
     text.clear();
+    struct stat info;
+    if (fstat(fileno(file.get()), &info) == 0 && info.st_size > 0)
+        text.reserve(std::min(std::size_t(info.st_size), room));
     char buffer[65536];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
