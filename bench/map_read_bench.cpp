@@ -1,9 +1,14 @@
 // Reading the largest map the game holds, 2048 by 2048 cells (4194304), as
-// the level reader reads it: TMX with CSV and with base64-zlib layer data,
-// and JSON, each written by the game's own map writers and the zlib variant
-// from the CSV map's gids.
+// the level reader reads it and as `--check` reads and checks it: TMX with
+// CSV and with base64-zlib layer data, and JSON, each written by the game's
+// own map writers and the zlib variant from the CSV map's gids. Each format's
+// floor runs beside it: pugixml parsing the same file and decoding its CSV or
+// inflating its data, nlohmann-json parsing the same file into its document.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +18,7 @@
 #include <vector>
 
 #include "bench/large_level.h"
+#include "game/levels/level_check.h"
 #include "game/levels/level_source.h"
 #include "game/maps/json_writer.h"
 #include "game/maps/tmx_writer.h"
@@ -74,9 +80,92 @@ void BM_ReadMap(benchmark::State& state, const char* name) {
     state.counters["bytes"] = double(std::filesystem::file_size(path));
 }
 
+// What `--check` does with the map: read it, check it, its pictures and its solver included.
+void BM_CheckMap(benchmark::State& state, const char* name) {
+    const std::string path = (gFolder / name).string();
+    for (auto _ : state) {
+        CheckReport report;
+        LevelChecker checker(report);
+        checker.CheckLevel(path, "");
+        benchmark::DoNotOptimize(report.HasError());
+    }
+}
+
+// The layer's text as pugixml parses it from the file.
+const char* LayerText(pugi::xml_document& document, const std::string& path) {
+    if (!document.load_file(path.c_str())) return nullptr;
+    return document.child("map").child("layer").child("data").child_value();
+}
+
+void BM_PugixmlCsvFloor(benchmark::State& state) {
+    const std::string path = (gFolder / "csv.tmx").string();
+    for (auto _ : state) {
+        pugi::xml_document document;
+        const char* at = LayerText(document, path);
+        std::vector<std::uint32_t> gids;
+        gids.reserve(std::size_t(kSide) * kSide);
+        for (char* end = nullptr; at && *at; at = end) {
+            gids.push_back(std::uint32_t(std::strtoul(at, &end, 10)));
+            if (end == at) break;
+            while (*end == ',' || *end == '\n' || *end == '\r' || *end == ' ') ++end;
+        }
+        if (gids.size() != std::size_t(kSide) * kSide) state.SkipWithError("the CSV was not decoded");
+        benchmark::DoNotOptimize(gids.data());
+    }
+}
+
+std::string FromBase64(const char* text) {
+    static const std::vector<int> values = [] {
+        std::vector<int> table(256, -1);
+        const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (std::size_t i = 0; i < digits.size(); ++i) table[std::uint8_t(digits[i])] = int(i);
+        return table;
+    }();
+    std::string bytes;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (; *text; ++text) {
+        const int value = values[std::uint8_t(*text)];
+        if (value < 0) continue;
+        bits = bits << 6 | std::uint32_t(value);
+        if ((count += 6) >= 8) bytes += char((bits >> (count -= 8)) & 0xFF);
+    }
+    return bytes;
+}
+
+void BM_PugixmlZlibFloor(benchmark::State& state) {
+    const std::string path = (gFolder / "zlib.tmx").string();
+    for (auto _ : state) {
+        pugi::xml_document document;
+        const char* text = LayerText(document, path);
+        const std::string packed = FromBase64(text ? text : "");
+        std::vector<std::uint32_t> gids(std::size_t(kSide) * kSide);
+        uLongf size = uLongf(gids.size() * 4);
+        if (uncompress(reinterpret_cast<Bytef*>(gids.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
+                       uLong(packed.size())) != Z_OK)
+            state.SkipWithError("the data did not inflate");
+        benchmark::DoNotOptimize(gids.data());
+    }
+}
+
+void BM_NlohmannJsonFloor(benchmark::State& state) {
+    const std::string path = (gFolder / "array.tmj").string();
+    for (auto _ : state) {
+        std::ifstream file(path, std::ios::binary);
+        const nlohmann::json document = nlohmann::json::parse(file);
+        benchmark::DoNotOptimize(document.size());
+    }
+}
+
 BENCHMARK_CAPTURE(BM_ReadMap, tmx_csv, "csv.tmx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckMap, tmx_csv, "csv.tmx")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlCsvFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadMap, tmx_zlib, "zlib.tmx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckMap, tmx_zlib, "zlib.tmx")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlZlibFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadMap, json_array, "array.tmj")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckMap, json_array, "array.tmj")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannJsonFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

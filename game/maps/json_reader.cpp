@@ -112,6 +112,16 @@ bool ReadGids(JsonDocument& doc, const json& data, const std::string& pointer, M
     return true;
 }
 
+// The tile numbers the parser kept as 4 little-endian bytes each.
+bool TakeGids(const std::vector<std::uint8_t>& bytes, MapLayer& layer) {
+    layer.gidArray = true;
+    layer.gids.resize(bytes.size() / 4);
+    for (std::size_t i = 0; i < layer.gids.size(); ++i)
+        layer.gids[i] = std::uint32_t(bytes[4 * i]) | std::uint32_t(bytes[4 * i + 1]) << 8 |
+                        std::uint32_t(bytes[4 * i + 2]) << 16 | std::uint32_t(bytes[4 * i + 3]) << 24;
+    return true;
+}
+
 bool ReadLayer(JsonDocument& doc, const json& object, const std::string& pointer, MapLayer& layer) {
     layer.at = doc.At(pointer);
     if (!doc.Number(object, pointer, "width", layer.width, 0) || !doc.Number(object, pointer, "height", layer.height, 0))
@@ -125,6 +135,7 @@ bool ReadLayer(JsonDocument& doc, const json& object, const std::string& pointer
     layer.at = layer.textAt = doc.At(pointer + "/data");
     layer.encoding = JsonDocument::Text(object, "encoding");
     layer.compression = JsonDocument::Text(object, "compression");
+    if (data != object.end() && data->is_binary()) return TakeGids(data->get_binary(), layer);
     if (data != object.end() && data->is_array()) return ReadGids(doc, *data, pointer + "/data", layer);
     if (data != object.end() && data->is_string() && layer.encoding == "base64") {
         layer.text = data->get<std::string>();

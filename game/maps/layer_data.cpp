@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "game/maps/map_text.h"
 
 namespace maps {
 namespace {
@@ -15,49 +14,49 @@ std::string CountText(std::size_t found, std::size_t cells) {
     return std::to_string(found) + " for " + std::to_string(cells) + " cells";
 }
 
-// The place of an offset in the layer's text, which starts at `start`.
-class LayerPlaces {
-public:
-    explicit LayerPlaces(const MapLayer& layer) : counter(layer.text), start(layer.textAt) {}
-    TokenPlace At(std::size_t offset) {
-        TokenPlace place = counter.At(offset);
-        if (place.line == 1) place.column += start.column - 1;
-        place.line += start.line - 1;
-        return place;
+// The place after a separator `c` (`previous` the byte before it, 0 for none):
+// lines end as the level reader's do.
+void PassSeparator(char c, char previous, TokenPlace& place) {
+    if (c == '\r' || (c == '\n' && previous != '\r')) {
+        ++place.line;
+        place.column = 1;
+    } else if (c != '\n') {
+        ++place.column;
     }
+}
 
-private:
-    PlaceCounter counter;
-    TokenPlace start;
-};
-
+// Reads CSV numbers, keeping the place of each as it goes: the text starts
+// at the layer's `textAt` in the file.
 bool DecodeCsv(const MapLayer& layer, std::size_t cells, std::vector<std::uint32_t>& gids,
                std::vector<TokenPlace>* places, MapFindings& findings) {
     const std::string& text = layer.text;
-    LayerPlaces placeOf(layer);
-    std::size_t i = 0;
+    gids.resize(cells);
+    if (places) places->reserve(cells);
+    TokenPlace place = layer.textAt;
+    std::size_t i = 0, found = 0;
     while (i < text.size()) {
-        while (i < text.size() && (IsSpace(text[i]) || text[i] == ',')) ++i;
+        for (; i < text.size() && (IsSpace(text[i]) || text[i] == ','); ++i)
+            PassSeparator(text[i], i > 0 ? text[i - 1] : '\0', place);
         if (i == text.size()) break;
         const std::size_t start = i;
         std::uint64_t value = 0;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9' && value <= 0xFFFFFFFFu)
             value = value * 10 + std::uint64_t(text[i++] - '0');
         if (i == start || value > 0xFFFFFFFFu || (i < text.size() && !IsSpace(text[i]) && text[i] != ',')) {
-            findings.Error(placeOf.At(start), "the CSV layer data holds \"" + text.substr(start, 20) +
-                                                  "\" where a tile number (0 to 4294967295) belongs");
+            findings.Error(place, "the CSV layer data holds \"" + text.substr(start, 20) +
+                                      "\" where a tile number (0 to 4294967295) belongs");
             return false;
         }
-        if (gids.size() == cells) {
-            findings.Error(placeOf.At(start), "the CSV layer data holds more numbers than its " +
-                                                  std::to_string(cells) + " cells");
+        if (found == cells) {
+            findings.Error(place, "the CSV layer data holds more numbers than its " + std::to_string(cells) + " cells");
             return false;
         }
-        gids.push_back(std::uint32_t(value));
-        if (places) places->push_back(placeOf.At(start));
+        gids[found++] = std::uint32_t(value);
+        if (places) places->push_back(place);
+        place.column += int(i - start);
     }
-    if (gids.size() != cells) {
-        findings.Error(layer.textAt, "the CSV layer data holds " + CountText(gids.size(), cells));
+    if (found != cells) {
+        findings.Error(layer.textAt, "the CSV layer data holds " + CountText(found, cells));
         return false;
     }
     return true;
@@ -75,6 +74,7 @@ int Base64Value(char c) {
 // Base64 with whitespace anywhere and "=" padding at the end; false for
 // anything else. The text is bounded by the file's size.
 bool DecodeBase64(const std::string& text, std::string& bytes) {
+    bytes.reserve(text.size() / 4 * 3 + 3);
     std::uint32_t bits = 0;
     int count = 0;
     bool padded = false;
@@ -95,7 +95,17 @@ bool DecodeBase64(const std::string& text, std::string& bytes) {
     return true;
 }
 
-// Inflates zlib (or, with `gzip`, gzip) data into exactly `size` bytes.
+// Why data that goes on past its compressed stream is refused: a second
+// gzip member (Tiled writes one) or other bytes.
+std::string TrailingText(const std::string& packed, std::size_t left, bool gzip) {
+    const std::size_t at = packed.size() - left;
+    if (gzip && left >= 2 && packed[at] == '\x1f' && packed[at + 1] == '\x8b')
+        return "a second gzip member follows the first; a layer is one";
+    return std::to_string(left) + " bytes follow the end of its compressed stream";
+}
+
+// Inflates zlib (or, with `gzip`, gzip) data into exactly `size` bytes;
+// the stream must end where the data does.
 bool Inflate(const std::string& packed, bool gzip, std::size_t size, std::string& bytes, std::string& why) {
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
@@ -110,6 +120,7 @@ bool Inflate(const std::string& packed, bool gzip, std::size_t size, std::string
     stream.avail_out = uInt(bytes.size());
     const int result = inflate(&stream, Z_FINISH);
     const std::size_t produced = bytes.size() - stream.avail_out;
+    const std::size_t left = stream.avail_in;
     inflateEnd(&stream);
     bytes.resize(produced);
     if (result != Z_STREAM_END) {
@@ -118,7 +129,8 @@ bool Inflate(const std::string& packed, bool gzip, std::size_t size, std::string
                                                               (stream.msg ? stream.msg : "damaged or cut short");
         return false;
     }
-    return true;
+    if (left > 0) why = TrailingText(packed, left, gzip);
+    return left == 0;
 }
 
 bool DecodeBinary(const MapLayer& layer, std::size_t cells, std::vector<std::uint32_t>& gids,

@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::uint32_t kFlipBits = 0xF0000000;  // flips, and the hexagonal rotation
 
+// Longer picture names name no file (Linux's PATH_MAX), so each is not copied into the level.
+constexpr std::size_t kMaxPictureName = 4096;
+
 bool IsTmx(const std::string& path) { return EndsWith(path, ".tmx"); }
 
 // The map's shape as the game can take it; false after an error.
@@ -57,9 +60,15 @@ void TakeTiles(const GidTable& table, const std::string& gameFolder, rules::Leve
     for (std::size_t i = 0; i < table.tiles.size(); ++i) {
         const GidTable::Entry& entry = table.tiles[i];
         rules::TileRecord record;
-        record.picture = PictureFromGame(entry.tile->image, entry.tileset->folder, gameFolder);
         record.pictureAt = record.letterAt = entry.tileset->source.empty() ? entry.tile->at : entry.tileset->at;
         const std::string name = "tile " + std::to_string(i) + " (gid " + std::to_string(entry.gid) + ")";
+        if (entry.tile->image.size() > kMaxPictureName) {
+            findings.Error(record.pictureAt, name + "'s picture name is " + std::to_string(entry.tile->image.size()) +
+                                                 " bytes long; no file name is longer than " +
+                                                 std::to_string(kMaxPictureName));
+            return;
+        }
+        record.picture = PictureFromGame(entry.tile->image, entry.tileset->folder, gameFolder);
         if (!entry.tile->hasKind || entry.tile->kind.empty())
             findings.Warning(record.letterAt, name + " has no \"kind\" property, so it is read as scenery (S)");
         else if (entry.tile->kind.size() > 1)
@@ -74,29 +83,31 @@ void TakeTiles(const GidTable& table, const std::string& gameFolder, rules::Leve
     if (level.tiles.empty()) findings.Error(level.tileCountAt, "the map's tilesets hold no tile");
 }
 
-// Each cell's gid to the level's index. Empty cells read as tile 0.
-void TakeCells(const std::vector<std::uint32_t>& gids, const std::vector<TokenPlace>& places,
+// Each cell's gid to the level's index. Empty cells read as tile 0. Without
+// `places` (no one asks for findings) every finding is at `layerAt`.
+void TakeCells(const std::vector<std::uint32_t>& gids, const std::vector<TokenPlace>& places, TokenPlace layerAt,
                const GidTable& table, rules::LevelSource& level, MapFindings& findings) {
     std::size_t empty = 0, firstEmpty = 0;
     const auto cell = [&](std::size_t i) {
         return rules::CellName(int(i % std::size_t(level.columns)), int(i / std::size_t(level.columns)));
     };
+    const auto at = [&](std::size_t i) { return places.empty() ? layerAt : places[i]; };
     for (std::size_t i = 0; i < gids.size(); ++i) {
         if (gids[i] & kFlipBits) {
-            findings.Error(places[i], cell(i) + " holds a flipped or rotated tile; the game draws tiles only as they "
+            findings.Error(at(i), cell(i) + " holds a flipped or rotated tile; the game draws tiles only as they "
                                              "are: clear its flips");
             return;
         }
         if (gids[i] == 0 && empty++ == 0) firstEmpty = i;
         const std::int32_t index = gids[i] == 0 ? 0 : table.IndexOf(gids[i]);
         if (index < 0) {
-            findings.Error(places[i], cell(i) + " holds gid " + std::to_string(gids[i]) + ", a tile no tileset has");
+            findings.Error(at(i), cell(i) + " holds gid " + std::to_string(gids[i]) + ", a tile no tileset has");
             return;
         }
         level.indices[i] = index;
     }
     if (empty > 0)
-        findings.Warning(places[firstEmpty],
+        findings.Warning(at(firstEmpty),
                          std::to_string(empty) + " cells are empty, the first " + cell(firstEmpty) +
                              "; the game reads them as tile 0");
 }
@@ -104,11 +115,12 @@ void TakeCells(const std::vector<std::uint32_t>& gids, const std::vector<TokenPl
 bool ReadMap(const std::string& path, const std::string& text, TileMap& map, MapFindings& findings) {
     const bool read = IsTmx(path) ? ReadTmxMap(text, FolderPart(path), map, findings)
                                   : ReadJsonMap(text, FolderPart(path), map, findings);
-    return read && CheckShape(map, findings) && LoadExternalTilesets(map, FolderPart(path), findings);
+    return read && CheckShape(map, findings) && LoadExternalTilesets(map, FolderPart(path), text.size(), findings);
 }
 
 // The level of a map read well; what goes wrong in it ends up in `findings`.
-void BuildLevel(const TileMap& map, const std::string& gameFolder, rules::LevelSource& level, MapFindings& findings) {
+void BuildLevel(const TileMap& map, const std::string& gameFolder, bool wantPlaces, rules::LevelSource& level,
+                MapFindings& findings) {
     if (!TakeSize(map, level, findings)) return;
     GidTable table;
     if (!map.tilesets.empty()) level.tileCountAt = map.tilesets[0].at;
@@ -117,10 +129,10 @@ void BuildLevel(const TileMap& map, const std::string& gameFolder, rules::LevelS
     std::vector<std::uint32_t> gids;
     std::vector<TokenPlace> places;
     const std::size_t cells = std::size_t(level.columns) * std::size_t(level.rows);
-    if (findings.failed || !DecodeLayer(map.layers[0], cells, gids, &places, findings)) return;
+    if (findings.failed || !DecodeLayer(map.layers[0], cells, gids, wantPlaces ? &places : nullptr, findings)) return;
     level.indices.assign(cells, 0);
     level.gridHeld = true;
-    TakeCells(gids, places, table, level, findings);
+    TakeCells(gids, places, map.layers[0].textAt, table, level, findings);
 }
 
 // The cells' places, found by reading the map file's layer again.
@@ -167,7 +179,7 @@ rules::LevelSource ReadMapLevelText(const std::string& path, const std::string& 
     level.opened = true;
     MapFindings found;
     TileMap map;
-    if (ReadMap(path, text, map, found)) BuildLevel(map, gameFolder, level, found);
+    if (ReadMap(path, text, map, found)) BuildLevel(map, gameFolder, findings != nullptr, level, found);
     if (findings && level.gridHeld) level.cellPlaces = std::make_shared<const MapPlaces>(path);
     if (findings) findings->insert(findings->end(), found.list.begin(), found.list.end());
     if (findings)

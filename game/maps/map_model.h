@@ -26,7 +26,10 @@ struct MapTileset {
     std::string folder;      // the folder its images are named from
     bool oneImage = false;   // a tileset cut from one picture, which the game cannot use
     std::vector<MapTile> tiles;
+    const MapTileset* same = nullptr;  // an earlier tileset read from the same file, whose tiles these are
     TokenPlace at;
+
+    const std::vector<MapTile>& Tiles() const { return same ? same->tiles : tiles; }
 };
 
 // A tile layer's data: text (CSV or base64) or, in JSON, an array of gids.

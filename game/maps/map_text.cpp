@@ -1,5 +1,8 @@
 #include "game/maps/map_text.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -36,15 +39,19 @@ bool IsUtf8(const std::string& text) {
     return true;
 }
 
-bool ReadMapText(const std::string& path, std::string& text, std::string& why) {
+bool ReadMapText(const std::string& path, std::string& text, std::string& why, std::size_t room) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenRegularFile(path, why), std::fclose);
     if (!file) return false;
     text.clear();
+    struct stat info;
+    if (fstat(fileno(file.get()), &info) == 0 && info.st_size > 0)
+        text.reserve(std::min(std::size_t(info.st_size), room));
     char buffer[65536];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        if (text.size() + got > kMaxMapFileBytes) {
-            why = "it is larger than " + std::to_string(kMaxMapFileBytes >> 20) + " MiB";
+        if (text.size() + got > room) {
+            why = std::string(room < kMaxMapFileBytes ? "with the map and the tilesets before it, " : "") +
+                  "it is larger than " + std::to_string(kMaxMapFileBytes >> 20) + " MiB";
             return false;
         }
         text.append(buffer, got);
@@ -59,16 +66,22 @@ bool ReadMapText(const std::string& path, std::string& text, std::string& why) {
 TokenPlace PlaceAt(const std::string& text, std::size_t offset) { return PlaceCounter(text).At(offset); }
 
 TokenPlace PlaceCounter::At(std::size_t offset) {
-    for (; position < offset && position < text.size(); ++position) {
-        const char c = text[position];
-        const bool lineEnd = c == '\n' ? !(position > 0 && text[position - 1] == '\r') : c == '\r';
-        if (c == '\n' && !lineEnd) continue;  // the line feed of a return and line feed
-        if (lineEnd) {
+    if (offset < position) {
+        position = 0;
+        place = {};
+    }
+    const std::size_t end = std::min(offset, text.size());
+    while (position < end) {
+        const std::size_t from = position;
+        while (position < end && text[position] != '\n' && text[position] != '\r') ++position;
+        place.column += int(position - from);
+        if (position == end) break;
+        // The line feed of a return and line feed ends no line of its own.
+        if (text[position] == '\r' || position == 0 || text[position - 1] != '\r') {
             ++place.line;
             place.column = 1;
-        } else {
-            ++place.column;
         }
+        ++position;
     }
     return place;
 }

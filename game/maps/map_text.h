@@ -9,12 +9,15 @@
 
 namespace maps {
 
-// A map or tileset file larger than this is refused unread.
+// What one map makes the game read, the map and its tilesets together, is
+// refused past this.
 inline constexpr std::size_t kMaxMapFileBytes = std::size_t(64) << 20;
 
-// The whole file when it is a regular file within the bound; otherwise
-// false, with `why` saying why.
-bool ReadMapText(const std::string& path, std::string& text, std::string& why);
+// The whole file when it is a regular file within `room` bytes (less than
+// the bound for a tileset: what the map and the tilesets before it left);
+// otherwise false, with `why` saying why.
+bool ReadMapText(const std::string& path, std::string& text, std::string& why,
+                 std::size_t room = kMaxMapFileBytes);
 
 // XML and JSON hold UTF-8 text only: whether the bytes are that.
 bool IsUtf8(const std::string& text);
@@ -23,11 +26,11 @@ bool IsUtf8(const std::string& text);
 // lines end as the level reader's do.
 TokenPlace PlaceAt(const std::string& text, std::size_t offset);
 
-// Places of many offsets, given in increasing order, in one pass.
+// Places of many offsets in one pass when they are asked in increasing order;
+// an offset before the last one asked counts again from the start.
 class PlaceCounter {
 public:
     explicit PlaceCounter(const std::string& text) : text(text) {}
-    // `offset` must not be less than the one asked before.
     TokenPlace At(std::size_t offset);
 
 private:

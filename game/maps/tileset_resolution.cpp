@@ -1,6 +1,7 @@
 #include "game/maps/tileset_resolution.h"
 
 #include <algorithm>
+#include <map>
 
 #include "game/maps/json_reader.h"
 #include "game/maps/map_paths.h"
@@ -13,13 +14,17 @@ namespace {
 // The largest gid a cell can hold once its flip bits are cleared.
 constexpr std::int64_t kMaxGid = 0x0FFFFFFF;
 
-bool LoadTileset(MapTileset& tileset, const std::string& mapFolder, MapFindings& findings) {
-    const std::string path = PictureFromGame(tileset.source, mapFolder, "");
+// Gids up to this are looked up in a table (1 MiB at most), larger ones by search.
+constexpr std::uint32_t kMaxDenseGid = std::uint32_t(4 * rules::kMaxTiles);
+
+// Reads the tileset at `path` within `room` bytes, taking what it used.
+bool LoadTileset(MapTileset& tileset, const std::string& path, std::size_t& room, MapFindings& findings) {
     std::string text, why;
-    if (!ReadMapText(path, text, why)) {
+    if (!ReadMapText(path, text, why, room)) {
         findings.Error(tileset.at, "the tileset \"" + tileset.source + "\" cannot be read: " + why);
         return false;
     }
+    room -= text.size();
     MapFindings own;
     const bool json = EndsWith(path, ".json") || EndsWith(path, ".tsj");
     const bool read = json ? ReadJsonTileset(text, FolderPart(path), tileset, own)
@@ -35,9 +40,22 @@ bool LoadTileset(MapTileset& tileset, const std::string& mapFolder, MapFindings&
 
 }  // namespace
 
-bool LoadExternalTilesets(TileMap& map, const std::string& mapFolder, MapFindings& findings) {
-    for (MapTileset& tileset : map.tilesets)
-        if (!tileset.source.empty() && !LoadTileset(tileset, mapFolder, findings)) return false;
+bool LoadExternalTilesets(TileMap& map, const std::string& mapFolder, std::size_t mapBytes, MapFindings& findings) {
+    std::size_t room = kMaxMapFileBytes - std::min(mapBytes, kMaxMapFileBytes);
+    std::map<std::string, const MapTileset*> read;
+    for (MapTileset& tileset : map.tilesets) {
+        if (tileset.source.empty()) continue;
+        const std::string path = PictureFromGame(tileset.source, mapFolder, "");
+        const auto earlier = read.find(path);
+        if (earlier != read.end()) {
+            tileset.same = earlier->second;
+            tileset.folder = earlier->second->folder;
+            tileset.oneImage = earlier->second->oneImage;
+            continue;
+        }
+        if (!LoadTileset(tileset, path, room, findings)) return false;
+        read.emplace(path, &tileset);
+    }
     return true;
 }
 
@@ -55,7 +73,7 @@ bool GidTable::Build(const TileMap& map, MapFindings& findings) {
                      [](const MapTileset* a, const MapTileset* b) { return a->firstGid < b->firstGid; });
     for (std::size_t s = 0; s < sets.size(); ++s) {
         const std::int64_t end = s + 1 < sets.size() ? sets[s + 1]->firstGid : kMaxGid + 1;
-        for (const MapTile& tile : sets[s]->tiles) {
+        for (const MapTile& tile : sets[s]->Tiles()) {
             const std::int64_t gid = sets[s]->firstGid + tile.id;
             if (gid >= 1 && gid < end && gid <= kMaxGid) tiles.push_back({std::uint32_t(gid), &tile, sets[s]});
         }
@@ -68,10 +86,14 @@ bool GidTable::Build(const TileMap& map, MapFindings& findings) {
                                    std::to_string(rules::kMaxTiles));
         return false;
     }
+    if (!tiles.empty() && tiles.back().gid <= kMaxDenseGid) {
+        indexOfGid.assign(std::size_t(tiles.back().gid) + 1, -1);
+        for (std::size_t i = 0; i < tiles.size(); ++i) indexOfGid[tiles[i].gid] = std::int32_t(i);
+    }
     return true;
 }
 
-std::int32_t GidTable::IndexOf(std::uint32_t gid) const {
+std::int32_t GidTable::SearchIndexOf(std::uint32_t gid) const {
     const auto found = std::lower_bound(tiles.begin(), tiles.end(), gid,
                                         [](const Entry& entry, std::uint32_t value) { return entry.gid < value; });
     return found != tiles.end() && found->gid == gid ? std::int32_t(found - tiles.begin()) : -1;

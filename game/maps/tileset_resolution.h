@@ -12,9 +12,11 @@
 namespace maps {
 
 // Reads each external tileset (TSX, or JSON by its name's ending) from
-// `mapFolder`; false after an error. Findings in a tileset's own file are
-// placed at the map's reference to it and name the file, line and column.
-bool LoadExternalTilesets(TileMap& map, const std::string& mapFolder, MapFindings& findings);
+// `mapFolder`, each file once however often the map names it, within what
+// the map's own `mapBytes` leave of the bound on one map's reading; false
+// after an error. Findings in a tileset's own file are placed at the map's
+// reference to it and name the file, line and column.
+bool LoadExternalTilesets(TileMap& map, const std::string& mapFolder, std::size_t mapBytes, MapFindings& findings);
 
 // Gids to the level's tile indices.
 class GidTable {
@@ -23,7 +25,10 @@ public:
     bool Build(const TileMap& map, MapFindings& findings);
 
     // The level's index of a gid without flip bits; -1 when no tile has it.
-    std::int32_t IndexOf(std::uint32_t gid) const;
+    std::int32_t IndexOf(std::uint32_t gid) const {
+        if (indexOfGid.empty()) return SearchIndexOf(gid);
+        return gid < indexOfGid.size() ? indexOfGid[gid] : -1;
+    }
 
     struct Entry {
         std::uint32_t gid;
@@ -32,6 +37,12 @@ public:
     };
     // The level's tiles, by index.
     std::vector<Entry> tiles;
+
+private:
+    std::int32_t SearchIndexOf(std::uint32_t gid) const;
+
+    // The index of each gid up to the largest, where they are few enough.
+    std::vector<std::int32_t> indexOfGid;
 };
 
 }  // namespace maps

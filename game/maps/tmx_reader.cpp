@@ -9,17 +9,24 @@
 namespace maps {
 namespace {
 
+// Bounds on what parsing one document may build, counted before it: pugixml
+// keeps about 64 bytes for each element and each text between tags (no more
+// of them than "<" in the text), 40 for each attribute (no more than "=").
+constexpr std::size_t kMaxTags = std::size_t(1) << 20;
+constexpr std::size_t kMaxAttributes = std::size_t(1) << 21;
+
 // Reads elements of one document, turning their offsets into places.
 class TmxDocument {
 public:
-    TmxDocument(const std::string& text, MapFindings& findings) : findings(findings), text(text) {}
+    TmxDocument(const std::string& text, MapFindings& findings) : findings(findings), text(text), places(text) {}
 
     // The root element named `rootName`, or null after an error.
     pugi::xml_node Load(const char* rootName) {
+        if (!WithinBounds()) return {};
         const pugi::xml_parse_result result =
             document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!result) {
-            findings.Error(PlaceAt(text, std::size_t(result.offset)),
+            findings.Error(places.At(std::size_t(result.offset)),
                            std::string("the XML cannot be read: ") + result.description());
             return {};
         }
@@ -32,12 +39,13 @@ public:
         return root;
     }
 
-    // An element's place: its "<".
-    TokenPlace Place(const pugi::xml_node& node) const {
+    // An element's place: its "<". The reading asks in document order, so
+    // one counter walks the text once.
+    TokenPlace Place(const pugi::xml_node& node) {
         const std::ptrdiff_t offset = node.offset_debug();
         if (offset < 0) return {};
         const bool element = node.type() == pugi::node_element && offset > 0;
-        return PlaceAt(text, std::size_t(offset) - (element ? 1 : 0));
+        return places.At(std::size_t(offset) - (element ? 1 : 0));
     }
 
     // A whole number attribute; `fallback` when absent, false after an error.
@@ -62,7 +70,33 @@ public:
     MapFindings& findings;
 
 private:
+    // False, after an error at the first tag or attribute past its bound.
+    bool WithinBounds() {
+        const std::size_t tag = PastBound('<', kMaxTags);
+        if (tag != std::string::npos) {
+            findings.Error(places.At(tag), "the XML holds more than " + std::to_string(kMaxTags) +
+                                               " tags, more than a map the game reads; layer data in XML tile "
+                                               "elements can be saved as CSV or base64 (Map Properties, Tile Layer "
+                                               "Format)");
+            return false;
+        }
+        const std::size_t attribute = PastBound('=', kMaxAttributes);
+        if (attribute == std::string::npos) return true;
+        findings.Error(places.At(attribute),
+                       "the XML holds more than " + std::to_string(kMaxAttributes) + " attributes");
+        return false;
+    }
+
+    // The offset of the first `mark` past `bound` of them; npos when none is.
+    std::size_t PastBound(char mark, std::size_t bound) const {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+            if (++count > bound) return at;
+        return std::string::npos;
+    }
+
     const std::string& text;
+    PlaceCounter places;
     pugi::xml_document document;
 };
 

@@ -34,6 +34,8 @@ std::string Json(const std::string& data, const std::string& orientation = "orth
            " \"layers\": [{\"type\": \"tilelayer\", \"width\": 2, \"height\": 2, " + data + "}]}\n";
 }
 
+constexpr int kMaxGroups = 64;
+
 class MapReading : public KitTest {
 protected:
     void SetUp() override {
@@ -119,6 +121,57 @@ TEST_F(MapReading, ResolvesGidsAcrossExternalTilesets) {
                            "4:1: warning: tile 1 (gid 12) has no \"kind\" property, so it is read as scenery (S)"}));
 }
 
+// One tileset file named twice is one set of tiles at each first gid.
+TEST_F(MapReading, ReadsATilesetNamedTwiceAsTwoTilesets) {
+    WriteFile("maps/a.tsx", "<tileset name=\"a\"><tile id=\"0\"><properties><property name=\"kind\" value=\"W\"/>"
+                            "</properties><image source=\"wall.png\"/></tile></tileset>");
+    const rules::LevelSource level = Read("level.tmx", Tmx("<data encoding=\"csv\">5,12,\n12,5</data>",
+                                                           "orientation=\"orthogonal\"",
+                                                           "<tileset firstgid=\"5\" source=\"a.tsx\"/>\n"
+                                                           "<tileset firstgid=\"12\" source=\"a.tsx\"/>\n"));
+    EXPECT_TRUE(findings.empty()) << ::testing::PrintToString(Lines());
+    ASSERT_EQ(level.tiles.size(), 2u);
+    EXPECT_EQ(level.indices, (std::vector<std::int32_t>{0, 1, 1, 0}));
+    EXPECT_EQ(level.tiles[1].picture, "maps/wall.png");
+}
+
+// A layer's tile numbers are not values of the document: more of them than
+// its bound on values and keys still read.
+TEST_F(MapReading, ReadsJsonLayerDataOfMoreCellsThanTheDocumentsValues) {
+    constexpr int kSide = 1500;
+    std::string data = "\"data\": [1";
+    for (int i = 1; i < kSide * kSide; ++i) data += ", 2";
+    std::string text = Json(data + "]");
+    const std::string size = "\"width\": 2, \"height\": 2";
+    for (int sized = 0; sized < 2; ++sized)  // the map's, then the layer's
+        text.replace(text.find(size), size.size(), "\"width\": 1500, \"height\": 1500");
+    const rules::LevelSource level = Read("level.tmj", text);
+    ASSERT_TRUE(level.gridHeld) << ::testing::PrintToString(Lines());
+    EXPECT_EQ(level.indices.size(), std::size_t(kSide) * kSide);
+    EXPECT_EQ(level.indices.front(), 0);
+    EXPECT_EQ(level.indices.back(), 1);
+}
+
+// A JSON map's tile layer inside `depth` nested groups.
+std::string JsonInGroups(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += "{\"type\": \"group\", \"layers\": [";
+        close += "]}";
+    }
+    std::string text = Json("\"data\": [1, 2, 2, 1]");
+    const std::size_t layer = text.find("{\"type\": \"tilelayer\"");
+    text.insert(text.find("]}", layer) + 2, close);
+    return text.insert(layer, open);
+}
+
+TEST_F(MapReading, ReadsJsonLayersInGroupsAsDeepAsTheyMayBe) {
+    ExpectTheLevel(Read("level.tmj", JsonInGroups(kMaxGroups)));
+    Read("level.tmj", JsonInGroups(kMaxGroups + 1));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"5:" + std::to_string(13 + 29 * kMaxGroups) +
+                                                 ": error: groups are nested more than 64 deep"}));
+}
+
 // A list's level names its pictures from the list's folder, as the game playing in it does.
 TEST_F(MapReading, NamesPicturesFromTheGamesFolder) {
     WriteFile("maps/level.tmx", Tmx(kCsvData));
@@ -178,6 +231,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"zlib too long", "a.tmx",
                     Tmx("<data encoding=\"base64\" compression=\"zlib\">eJxjZGBgYIJiRigGAABsAAg=</data>"),
                     "8:44: error: the zlib layer data is refused: it inflates to more than its cells hold"},
+        RefusalCase{"bytes after the zlib stream", "a.tmx",
+                    Tmx("<data encoding=\"base64\" compression=\"zlib\">eJxjZGBgYIJiRiAGAABMAAcAAAAAAAAAAA==</data>"),
+                    "8:44: error: the zlib layer data is refused: 8 bytes follow the end of its compressed stream"},
+        RefusalCase{"two gzip members", "a.tmx",
+                    Tmx("<data encoding=\"base64\" compression=\"gzip\">H4sIAAAAAAACA2NkYGBgAmIAfBeBAwgAAAAfiwgAAAAAAAID"
+                        "Y2JgYGAEYgBxv7ufCAAAAA==</data>"),
+                    "8:44: error: the gzip layer data is refused: a second gzip member follows the first; a layer is "
+                    "one"},
         RefusalCase{"one picture", "a.tmx",
                     Tmx(kCsvData, "orientation=\"orthogonal\"",
                         "<tileset firstgid=\"1\" columns=\"2\">\n<image source=\"sheet.png\"/></tileset>\n"),
@@ -193,6 +254,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"json flipped", "a.tmj", Json("\"data\": [1, 2, 1073741825, 1]"),
                     "5:60: error: cell (0, 1) holds a flipped or rotated tile; the game draws tiles only as they "
                     "are: clear its flips"},
+        RefusalCase{"json negative gid", "a.tmj", Json("\"data\": [1, 2, -2, 1]"),
+                    "5:60: error: the layer data holds -2 where a tile number (0 to 4294967295) belongs"},
+        RefusalCase{"json array in the data", "a.tmj", Json("\"data\": [1, [2], 2, 1]"),
+                    "5:60: error: the layer data holds [2] where a tile number (0 to 4294967295) belongs"},
+        RefusalCase{"json gid too large", "a.tmj", Json("\"data\": [1, 2, 4294967296, 1]"),
+                    "5:60: error: the layer data holds 4294967296 where a tile number (0 to 4294967295) belongs"},
+        RefusalCase{"json nested too deep", "a.tmj", "{\"layers\":\n" + std::string(200, '['),
+                    "2:144: error: the JSON cannot be read: it is nested more than 144 deep"},
         RefusalCase{"broken json", "a.tmj", "{\"width\": 2,\n \"height\": }",
                     "2:12: error: the JSON cannot be read: syntax error while parsing value - unexpected '}'; "
                     "expected '[', '{', or a literal"}),
