@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_folder.h"
 #include "bench/large_level.h"
 #include "game/levels/level_check.h"
 #include "game/levels/level_writer.h"
@@ -19,8 +20,7 @@ std::filesystem::path gFolder;
 std::string gLevelPath;
 
 void MakeLevel() {
-    gFolder = std::filesystem::temp_directory_path() / "level-check-bench";
-    std::filesystem::create_directories(gFolder);
+    gFolder = NewBenchFolder("level-check-bench");
     gLevelPath = (gFolder / "large.txt").string();
     std::ofstream(gLevelPath) << rules::LevelText(LargeLevel());
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
 #include "bench/large_level.h"
 #include "game/levels/level_check.h"
 #include "game/levels/level_source.h"
@@ -59,8 +60,7 @@ std::string ZlibMap(const std::string& csvMap, const rules::LevelSource& level) 
 void Write(const std::string& name, const std::string& text) { std::ofstream(gFolder / name) << text; }
 
 void MakeMaps() {
-    gFolder = std::filesystem::temp_directory_path() / "map-read-bench";
-    std::filesystem::create_directories(gFolder);
+    gFolder = NewBenchFolder("map-read-bench");
     const rules::LevelSource level = LargeLevel();
     std::vector<std::string> pictures;
     for (const rules::TileRecord& tile : level.tiles) pictures.push_back(tile.picture);
@@ -103,13 +103,13 @@ void BM_PugixmlCsvFloor(benchmark::State& state) {
         pugi::xml_document document;
         const char* at = LayerText(document, path);
         std::vector<std::uint32_t> gids;
-        gids.reserve(std::size_t(kSide) * kSide);
+        gids.reserve(std::size_t(kLargeSide) * kLargeSide);
         for (char* end = nullptr; at && *at; at = end) {
             gids.push_back(std::uint32_t(std::strtoul(at, &end, 10)));
             if (end == at) break;
             while (*end == ',' || *end == '\n' || *end == '\r' || *end == ' ') ++end;
         }
-        if (gids.size() != std::size_t(kSide) * kSide) state.SkipWithError("the CSV was not decoded");
+        if (gids.size() != std::size_t(kLargeSide) * kLargeSide) state.SkipWithError("the CSV was not decoded");
         benchmark::DoNotOptimize(gids.data());
     }
 }
@@ -139,7 +139,7 @@ void BM_PugixmlZlibFloor(benchmark::State& state) {
         pugi::xml_document document;
         const char* text = LayerText(document, path);
         const std::string packed = FromBase64(text ? text : "");
-        std::vector<std::uint32_t> gids(std::size_t(kSide) * kSide);
+        std::vector<std::uint32_t> gids(std::size_t(kLargeSide) * kLargeSide);
         uLongf size = uLongf(gids.size() * 4);
         if (uncompress(reinterpret_cast<Bytef*>(gids.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
                        uLong(packed.size())) != Z_OK)
