@@ -25,34 +25,45 @@ void PassSeparator(char c, char previous, TokenPlace& place) {
     }
 }
 
-// Reads CSV numbers, keeping the place of each as it goes: the text starts
-// at the layer's `textAt` in the file.
+// The place of the byte at `offset` of the layer's text, counted from its start.
+TokenPlace PlaceInText(const MapLayer& layer, std::size_t offset) {
+    TokenPlace place = layer.textAt;
+    for (std::size_t j = 0; j < offset; ++j) PassSeparator(layer.text[j], j > 0 ? layer.text[j - 1] : '\0', place);
+    return place;
+}
+
+// Reads CSV numbers, keeping the place of each as it goes when `places` are
+// asked for (else a finding's place is counted only when it is made): the
+// text starts at the layer's `textAt` in the file.
 bool DecodeCsv(const MapLayer& layer, std::size_t cells, std::vector<std::uint32_t>& gids,
                std::vector<TokenPlace>* places, MapFindings& findings) {
     const std::string& text = layer.text;
     gids.resize(cells);
     if (places) places->reserve(cells);
     TokenPlace place = layer.textAt;
+    const auto placeOf = [&](std::size_t offset) { return places ? place : PlaceInText(layer, offset); };
     std::size_t i = 0, found = 0;
     while (i < text.size()) {
         for (; i < text.size() && (IsSpace(text[i]) || text[i] == ','); ++i)
-            PassSeparator(text[i], i > 0 ? text[i - 1] : '\0', place);
+            if (places) PassSeparator(text[i], i > 0 ? text[i - 1] : '\0', place);
         if (i == text.size()) break;
         const std::size_t start = i;
         std::uint64_t value = 0;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9' && value <= 0xFFFFFFFFu)
             value = value * 10 + std::uint64_t(text[i++] - '0');
         if (i == start || value > 0xFFFFFFFFu || (i < text.size() && !IsSpace(text[i]) && text[i] != ',')) {
-            findings.Error(place, "the CSV layer data holds \"" + text.substr(start, 20) +
-                                      "\" where a tile number (0 to 4294967295) belongs");
+            findings.Error(placeOf(start), "the CSV layer data holds \"" + text.substr(start, 20) +
+                                               "\" where a tile number (0 to 4294967295) belongs");
             return false;
         }
         if (found == cells) {
-            findings.Error(place, "the CSV layer data holds more numbers than its " + std::to_string(cells) + " cells");
+            findings.Error(placeOf(start),
+                           "the CSV layer data holds more numbers than its " + std::to_string(cells) + " cells");
             return false;
         }
         gids[found++] = std::uint32_t(value);
-        if (places) places->push_back(place);
+        if (!places) continue;
+        places->push_back(place);
         place.column += int(i - start);
     }
     if (found != cells) {

@@ -83,15 +83,25 @@ void TakeTiles(const GidTable& table, const std::string& gameFolder, rules::Leve
     if (level.tiles.empty()) findings.Error(level.tileCountAt, "the map's tilesets hold no tile");
 }
 
-// Each cell's gid to the level's index. Empty cells read as tile 0. Without
-// `places` (no one asks for findings) every finding is at `layerAt`.
-void TakeCells(const std::vector<std::uint32_t>& gids, const std::vector<TokenPlace>& places, TokenPlace layerAt,
-               const GidTable& table, rules::LevelSource& level, MapFindings& findings) {
+// A cell's place in the map's text, found by decoding the layer again with
+// places: only for the few cells a finding names.
+TokenPlace PlaceOfCell(const MapLayer& layer, std::size_t cells, std::size_t cell) {
+    std::vector<std::uint32_t> gids;
+    std::vector<TokenPlace> places;
+    MapFindings ignored;
+    if (!DecodeLayer(layer, cells, gids, &places, ignored) || cell >= places.size()) return layer.textAt;
+    return places[cell];
+}
+
+// Each cell's gid to the level's index. Empty cells read as tile 0. Unless
+// places are wanted (someone reads the findings) every finding is at the layer's text.
+void TakeCells(const std::vector<std::uint32_t>& gids, const MapLayer& layer, bool wantPlaces, const GidTable& table,
+               rules::LevelSource& level, MapFindings& findings) {
     std::size_t empty = 0, firstEmpty = 0;
     const auto cell = [&](std::size_t i) {
         return rules::CellName(int(i % std::size_t(level.columns)), int(i / std::size_t(level.columns)));
     };
-    const auto at = [&](std::size_t i) { return places.empty() ? layerAt : places[i]; };
+    const auto at = [&](std::size_t i) { return wantPlaces ? PlaceOfCell(layer, gids.size(), i) : layer.textAt; };
     for (std::size_t i = 0; i < gids.size(); ++i) {
         if (gids[i] & kFlipBits) {
             findings.Error(at(i), cell(i) + " holds a flipped or rotated tile; the game draws tiles only as they "
@@ -127,12 +137,11 @@ void BuildLevel(const TileMap& map, const std::string& gameFolder, bool wantPlac
     if (!table.Build(map, findings)) return;
     TakeTiles(table, gameFolder, level, findings);
     std::vector<std::uint32_t> gids;
-    std::vector<TokenPlace> places;
     const std::size_t cells = std::size_t(level.columns) * std::size_t(level.rows);
-    if (findings.failed || !DecodeLayer(map.layers[0], cells, gids, wantPlaces ? &places : nullptr, findings)) return;
+    if (findings.failed || !DecodeLayer(map.layers[0], cells, gids, nullptr, findings)) return;
     level.indices.assign(cells, 0);
     level.gridHeld = true;
-    TakeCells(gids, places, map.layers[0].textAt, table, level, findings);
+    TakeCells(gids, map.layers[0], wantPlaces, table, level, findings);
 }
 
 // The cells' places, found by reading the map file's layer again.
