@@ -49,6 +49,7 @@ struct LevelSource {
     TokenPlace sizeAt;                   // the grid width's place
     TokenPlace tileCountAt;
     std::vector<TokenPlace> indexAt;     // each index's place, only when findings are asked for
+    std::vector<std::string> tilesetFiles;  // a map's external tilesets, named from the working folder
 
     std::int32_t At(int column, int row) const { return indices[std::size_t(row) * columns + column]; }
     // A grid and a tile set: what an editor can work on.
