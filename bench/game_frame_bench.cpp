@@ -1,8 +1,11 @@
 // One whole game frame (ReadInput, Move, ProbeGround, DrawFrame, with the
 // pumps of every call) of a 40 by 20 level with half PNG and half JPEG tiles
 // and of a 1000 by 100 level, against the same scene drawn in the same run by
-// pixman, by straightforward loops and by SDL2's blits; the time to build the
-// 1000 by 100 level from its file and the program's peak memory with it.
+// pixman, by straightforward loops and by SDL2's blits; a frame of the
+// largest level the game takes, 2048 by 2048, against the 40 by 20 one's (the
+// window shows the same cells of both, so their pixels are the same too); the
+// time to build the 1000 by 100 and the 2048 by 2048 level from their files
+// and the program's peak memory with them.
 // Headless; the scene's files are made at start in a temporary folder.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -15,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../tests/desktop_input.h"
 #include "frame_peers.h"
@@ -135,9 +139,41 @@ void CompareScreens(Scene& scene) {
                  Differences(scene.sdl->Screen(), 2));
 }
 
-void BM_GameFrame(benchmark::State& state, Scene* scene) {
-    for (auto _ : state) GameFrame(*scene->level);
-    if (scene->level->State() != PLAYING) state.SkipWithError("the level left play");
+// A level in play alone, with no peers: the largest level, whose cells the
+// peers would all draw.
+struct PlayedLevel {
+    std::unique_ptr<Level> level;
+
+    explicit PlayedLevel(const std::string& file) : level(BuildLevel(file)) { level->LoadBackground("data/bkgd.jpg"); }
+
+    bool Ready() {
+        GameFrame(*level);
+        GameFrame(*level);
+        return level->State() == PLAYING;
+    }
+};
+
+// The screen's pixels as the latest frame left them.
+std::vector<std::uint8_t> ShownPixels() {
+    const plat::PixelRows shown = plat::testing::ScreenPixels(GameHandle());
+    return {shown.pixels, shown.pixels + std::size_t(shown.width) * shown.height * 4};
+}
+
+// Tells whether the two levels' frames show the same pixels, as they should.
+void CompareFrames(const char* name, Level& level, const char* otherName, Level& other) {
+    GameFrame(other);
+    const std::vector<std::uint8_t> expected = ShownPixels();
+    GameFrame(level);
+    const std::vector<std::uint8_t> shown = ShownPixels();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < shown.size(); i += 4)
+        count += shown[i] != expected[i] || shown[i + 1] != expected[i + 1] || shown[i + 2] != expected[i + 2];
+    std::fprintf(stderr, "%s: pixels unlike the %s frame's: %zu\n", name, otherName, count);
+}
+
+void BM_GameFrame(benchmark::State& state, Level* level) {
+    for (auto _ : state) GameFrame(*level);
+    if (level->State() != PLAYING) state.SkipWithError("the level left play");
 }
 
 void BM_PixmanFrame(benchmark::State& state, Scene* scene) {
@@ -159,14 +195,14 @@ double PeakMebibytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// The Level constructor of the 1000 by 100 level: reading the file, loading
-// every picture and showing the start message.
-void BM_BuildLevel(benchmark::State& state) {
+// The Level constructor of a level: reading the file, loading every picture
+// and showing the start message.
+void BM_BuildLevel(benchmark::State& state, const char* file) {
     for (auto _ : state) {
         state.PauseTiming();
         KeyForStartMessage();
         state.ResumeTiming();
-        Level level("large.txt", "data/guy.jpg", "Game", GameWindow(), scene::kTileSize, scene::kTileSize);
+        Level level(file, "data/guy.jpg", "Game", GameWindow(), scene::kTileSize, scene::kTileSize);
         state.PauseTiming();
         benchmark::DoNotOptimize(level.State());
         state.ResumeTiming();
@@ -190,6 +226,7 @@ public:
         out << "\nFrame CPU times (medians when repeated) and ratios to each peer, same run:\n";
         Compare(out, "40x20", "pixman", 0.8);
         Compare(out, "1000x100", "loops", 1.0);
+        CompareGames(out, "2048x2048", "40x20", 1.5);
     }
 
 private:
@@ -226,6 +263,17 @@ private:
         out << '\n';
     }
 
+    // One line: a level's frame against another level's, with the goal.
+    void CompareGames(std::ostream& out, const std::string& size, const std::string& otherSize, double goal) {
+        const Timing game = times["Frame/" + size + "/game"], other = times["Frame/" + otherSize + "/game"];
+        if (game.rank == 0 || other.rank == 0) return;
+        char line[160];
+        std::snprintf(line, sizeof line, "%-9s game %9.1f us | %s game %9.1f us: x%.2f (goal <= %.2f)\n",
+                      size.c_str(), game.microseconds, otherSize.c_str(), other.microseconds,
+                      game.microseconds / other.microseconds, goal);
+        out << line;
+    }
+
     struct Timing {
         int rank = 0;
         double microseconds = 0;
@@ -240,7 +288,7 @@ std::string MakeSceneFolder() {
     std::filesystem::create_directory("data");
     std::filesystem::create_directory("tiles");
     if (!scene::WritePictures() || !scene::WriteLevel("small.txt", 40, 20) ||
-        !scene::WriteLevel("large.txt", 1000, 100))
+        !scene::WriteLevel("large.txt", 1000, 100) || !scene::WriteLevel("huge.txt", 2048, 2048))
         return "";
     return folder;
 }
@@ -248,7 +296,8 @@ std::string MakeSceneFolder() {
 // Registers the four frames of a scene.
 void RegisterFrames(Scene& scene) {
     const std::string prefix = "Frame/" + scene.name + "/";
-    benchmark::RegisterBenchmark((prefix + "game").c_str(), BM_GameFrame, &scene)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((prefix + "game").c_str(), BM_GameFrame, scene.level.get())
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((prefix + "pixman").c_str(), BM_PixmanFrame, &scene)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((prefix + "loops").c_str(), BM_LoopsFrame, &scene)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((prefix + "sdl").c_str(), BM_SdlFrame, &scene)->Unit(benchmark::kMicrosecond);
@@ -269,12 +318,19 @@ int main(int argc, char** argv) {
     {
         Scene small("40x20", "small.txt", 40, 20);
         Scene large("1000x100", "large.txt", 1000, 100);
-        if (small.Ready() && large.Ready()) {
+        PlayedLevel huge("huge.txt");
+        if (small.Ready() && large.Ready() && huge.Ready()) {
             CompareScreens(small);
             CompareScreens(large);
+            CompareFrames("2048x2048", *huge.level, "40x20", *small.level);
             RegisterFrames(small);
             RegisterFrames(large);
-            benchmark::RegisterBenchmark("BuildLevel/1000x100", BM_BuildLevel)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("Frame/2048x2048/game", BM_GameFrame, huge.level.get())
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark("BuildLevel/1000x100", BM_BuildLevel, "large.txt")
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("BuildLevel/2048x2048", BM_BuildLevel, "huge.txt")
+                ->Unit(benchmark::kMillisecond);
             RatioReporter reporter(isatty(STDOUT_FILENO) ? RatioReporter::OO_ColorTabular : RatioReporter::OO_Tabular);
             benchmark::RunSpecifiedBenchmarks(&reporter);
         } else {

@@ -46,12 +46,22 @@ bool ShowError(window& win, const std::string& error, LevelWatch& watch) {
     return AwaitChange(win, watch);
 }
 
+// The level file as it is now, read once, and the files it came from watched
+// from now on: the level file from before it is read.
+rules::LevelSource ReadWatched(const std::string& levelFile, LevelWatch& watch) {
+    watch.Start(LevelWatch::Clock::now());
+    rules::LevelSource source = rules::ReadLevelFile(levelFile);
+    watch.Add(FilesNamedBy(source));
+    return source;
+}
+
 // One run of the level, built afresh from its file; false when the player quit.
 bool PlayOnce(window& win, const std::string& levelFile, LevelWatch& watch) {
-    watch.Start(LevelWatch::Clock::now());
+    rules::LevelSource source = ReadWatched(levelFile, watch);
     const std::string error = FirstError(levelFile);
     if (!error.empty()) return ShowError(win, error, watch);
-    Level level(levelFile, "data/guy.jpg", "Game", win, kTileSize, kTileSize);
+    Level level(source, "data/guy.jpg", "Game", win, kTileSize, kTileSize);
+    source = rules::LevelSource();  // the level holds its cells now
     level.LoadBackground("data/bkgd.jpg");
     const RunEnd end = PlayFrames(level, [&] { return watch.ShouldReload(LevelWatch::Clock::now()); });
     if (end == RunEnd::Ended) ShowMessage(win, level.State() == WON ? "You Won!" : "You Lost!");

@@ -2,11 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <utility>
-
-#include "game/levels/level_source.h"
 
 namespace {
 
@@ -20,36 +19,67 @@ std::int64_t ChangeTime(const std::string& file) {
 
 }  // namespace
 
-LevelWatch::LevelWatch(std::string file) : levelFile(std::move(file)) {}
+std::vector<std::string> FilesNamedBy(const rules::LevelSource& source) {
+    std::vector<std::string> files = source.tilesetFiles;
+    for (const rules::TileRecord& tile : source.tiles) files.push_back(tile.picture);
+    return files;
+}
+
+LevelWatch::LevelWatch(std::string file, StampFile stamps) : levelFile(std::move(file)), stampFile(std::move(stamps)) {}
+
+LevelWatch::Stamp LevelWatch::StampOnDisk(const std::string& file) {
+    struct stat info;
+    if (stat(file.c_str(), &info) != 0) return {};
+    return {info.st_size, ChangeTime(file)};
+}
 
 void LevelWatch::Start(Clock::time_point now) {
-    built = seen = Look();
+    files = {levelFile};
+    watched = {levelFile};
+    built = seen = {stampFile(levelFile)};
+    differing = 0;
+    nextOther = 1;
     lastChange = lastLook = now;
+}
+
+void LevelWatch::Add(const std::vector<std::string>& named) {
+    for (const std::string& file : named) {
+        if (!watched.insert(file).second) continue;
+        files.push_back(file);
+        built.push_back(stampFile(file));
+        seen.push_back(built.back());
+    }
 }
 
 bool LevelWatch::ShouldReload(Clock::time_point now) {
     if (now - lastLook >= kLookInterval) {
         lastLook = now;
-        std::vector<Stamp> current = Look();
-        if (current != seen) {
-            seen = std::move(current);
-            lastChange = now;
-        }
+        Look(now);
     }
-    return seen != built && now - lastChange >= kSettleTime;
+    return differing > 0 && now - lastChange >= SettleTime();
 }
 
-// The level file first, then each picture it names, from the working folder.
-std::vector<LevelWatch::Stamp> LevelWatch::Look() const {
-    std::vector<std::string> files{levelFile};
-    for (const rules::TileRecord& tile : rules::ReadLevelFile(levelFile).tiles) files.push_back(tile.picture);
-    std::vector<Stamp> stamps;
-    for (const std::string& file : files) {
-        struct stat info;
-        Stamp stamp;
-        if (stat(file.c_str(), &info) == 0)
-            stamp = {info.st_size, ChangeTime(file)};
-        stamps.push_back(stamp);
+// The level file, then the next of the others in turn.
+void LevelWatch::Look(Clock::time_point now) {
+    LookAt(0, now);
+    const std::size_t others = std::min(files.size() - 1, kOthersPerLook);
+    for (std::size_t i = 0; i < others; ++i) {
+        LookAt(nextOther, now);
+        nextOther = nextOther + 1 < files.size() ? nextOther + 1 : 1;
     }
-    return stamps;
+}
+
+void LevelWatch::LookAt(std::size_t file, Clock::time_point now) {
+    const Stamp current = stampFile(files[file]);
+    if (current == seen[file]) return;
+    if (seen[file] != built[file]) --differing;
+    if (current != built[file]) ++differing;
+    seen[file] = current;
+    lastChange = now;
+}
+
+// Long enough that every file was looked at again after the latest change.
+LevelWatch::Clock::duration LevelWatch::SettleTime() const {
+    const std::size_t turns = (files.size() - 1 + kOthersPerLook - 1) / kOthersPerLook;
+    return std::max<Clock::duration>(kSettleTime, kLookInterval * std::int64_t(turns + 1));
 }

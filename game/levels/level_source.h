@@ -54,6 +54,7 @@ struct LevelSource {
     TokenPlace tileCountAt;
     std::shared_ptr<const CellPlaces> cellPlaces;  // finds cells' places, only when findings are asked for
     bool rowsOnLines = false;  // each grid row read from a line of its own, the grid's last line holding no more
+    std::vector<std::string> tilesetFiles;  // a map's external tilesets, named from the working folder
 
     std::int32_t At(int column, int row) const { return indices[std::size_t(row) * columns + column]; }
     // A grid and a tile set: what an editor can work on.

@@ -122,6 +122,14 @@ void TakeCells(const std::vector<std::uint32_t>& gids, const MapLayer& layer, bo
                              "; the game reads them as tile 0");
 }
 
+// The external tilesets the map names, from the working folder, read or not.
+std::vector<std::string> TilesetFiles(const TileMap& map, const std::string& mapFolder) {
+    std::vector<std::string> files;
+    for (const MapTileset& tileset : map.tilesets)
+        if (!tileset.source.empty()) files.push_back(PictureFromGame(tileset.source, mapFolder, ""));
+    return files;
+}
+
 bool ReadMap(const std::string& path, const std::string& text, TileMap& map, MapFindings& findings) {
     const bool read = IsTmx(path) ? ReadTmxMap(text, FolderPart(path), map, findings)
                                   : ReadJsonMap(text, FolderPart(path), map, findings);
@@ -190,6 +198,7 @@ rules::LevelSource ReadMapLevelText(const std::string& path, const std::string& 
     TileMap map;
     if (ReadMap(path, text, map, found)) BuildLevel(map, gameFolder, findings != nullptr, level, found);
     if (findings && level.gridHeld) level.cellPlaces = std::make_shared<const MapPlaces>(path);
+    level.tilesetFiles = TilesetFiles(map, FolderPart(path));
     if (findings) findings->insert(findings->end(), found.list.begin(), found.list.end());
     if (findings)
         for (std::size_t i = 0; i < level.tiles.size(); ++i) rules::CheckTileRecord(level.tiles[i], i, *findings);

@@ -2,6 +2,7 @@
 #include <new>
 
 #include "game/play/level.h"
+#include "game/play/visible_cells.h"
 
 namespace {
 
@@ -45,20 +46,25 @@ void Level::DrawBackground() {
     win.SetPen(penBefore, 1);
 }
 
-// Column by column, every cell at its tile picture's own size; cells outside
-// the window are clipped by the kit. Drawing changes none of the level's
-// fields, so they are read once, not again after every call. Flattened: the
-// kit's quiet pump and its test for a picture landing outside the window then
-// run inside this loop (across files where the build optimises across them),
-// so an off-screen cell costs a few tests rather than a call with its frame.
+// Column by column, the cells whose pictures can reach into the window, each
+// at its tile picture's own size; the kit clips what lands partly outside.
+// The cells left out would land wholly outside, so the pixels are those of
+// drawing them all, and a large level costs what the window shows of it. Each
+// drawing call pumps one message, so a frame pumps once per cell drawn.
+// Drawing changes none of the level's fields, so they are read once, not
+// again after every call. Flattened: the kit's quiet pump and its test for a
+// picture landing outside the window then run inside this loop (across files
+// where the build optimises across them).
 __attribute__((flatten)) void Level::DrawTiles() {
     window& target = win;
-    const int columnCount = columns, rowCount = rows, left = offsetX, top = offsetY;
-    const int across = tileWidth, down = tileHeight;
-    for (int c = 0; c < columnCount; ++c) {
+    const int left = offsetX, top = offsetY, across = tileWidth, down = tileHeight;
+    const CellSpan shownColumns = VisibleCells(left, across, columns, widestPicture, target.ClientWidth());
+    const CellSpan shownRows = VisibleCells(top, down, rows, tallestPicture, target.ClientHeight());
+    for (int c = shownColumns.first; c < shownColumns.last; ++c) {
         const GridCell* column = grid[c].get();
         const int x = left + c * across;
-        for (int r = 0; r < rowCount; ++r) target.DrawImage(column[r].type->picture.get(), x, top + r * down, -1, -1);
+        for (int r = shownRows.first; r < shownRows.last; ++r)
+            target.DrawImage(column[r].type->picture.get(), x, top + r * down, -1, -1);
     }
 }
 

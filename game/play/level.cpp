@@ -1,5 +1,6 @@
 #include "game/play/level.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -25,7 +26,7 @@ Level::Level(const rules::LevelSource& source, const std::string& playerPicture,
     : pictures(pictureBudgetMegabytes), columns(0), rows(0), tileCount(0),
       quitKey(27), downKey('k'), leftKey('j'), rightKey('l'), jumpKey(' '), slowerKey('-'), fasterKey('='),
       stepSize(12), jumpLength(8), tileWidth(tileWidthPixels), tileHeight(tileHeightPixels),
-      offsetX(284), offsetY(36), lastKey(0), win(levelWindow), state(PLAYING), jump(-1) {
+      widestPicture(0), tallestPicture(0), offsetX(284), offsetY(36), lastKey(0), win(levelWindow), state(PLAYING), jump(-1) {
     win.SetCaption(caption);
     win.SetBuffering(true);
     win.SetClickToClose(false);
@@ -34,6 +35,7 @@ Level::Level(const rules::LevelSource& source, const std::string& playerPicture,
     TakeTiles(source);
     if (!fallbackTile) fallbackTile = std::make_unique<TileType>("errPic.jpg", rules::kFallback);
     LinkGrid();
+    MeasurePictures();
     if (message == StartMessage::Show) ShowStartMessage(win);
 }
 
@@ -91,6 +93,16 @@ bool Level::CreateTiles() {
 void Level::LinkGrid() {
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r) grid[c][r].type = TypeForIndex(grid[c][r].index);
+}
+
+void Level::MeasurePictures() {
+    const auto measure = [this](const TileType& tile) {
+        if (!tile.picture) return;
+        widestPicture = std::max(widestPicture, std::int32_t(tile.picture->Width()));
+        tallestPicture = std::max(tallestPicture, std::int32_t(tile.picture->Height()));
+    };
+    for (int i = 0; i < tileCount; ++i) measure(tiles[i]);
+    measure(*fallbackTile);
 }
 
 void Level::StartAt(int column, int row) {

@@ -112,6 +112,7 @@ private:
     void TakeTiles(const rules::LevelSource& source);
     bool CreateTiles();
     void LinkGrid();
+    void MeasurePictures();
     TileType* TypeForIndex(std::uint16_t index) const;
 
     // Rules (rules.cpp): the Level's side of level_rules.h.
@@ -145,6 +146,8 @@ private:
     std::int32_t jumpLength;
     std::int32_t tileWidth;
     std::int32_t tileHeight;
+    std::int32_t widestPicture;   // the widest and tallest of the tile set's pictures and the
+    std::int32_t tallestPicture;  // fallback tile's: no cell's picture reaches further
     std::int32_t offsetX;
     std::int32_t offsetY;
     char lastKey;

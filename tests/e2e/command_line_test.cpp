@@ -200,5 +200,58 @@ TEST_F(CommandLine, LevelRestartsWithAFileChangedDuringTheRun) {
     Finish(game);
 }
 
+// The level as a map whose external tileset names the sky's picture.
+std::string StandingMap() {
+    std::string csv;
+    for (int row = 0; row < 9; ++row) csv += "1,1,1,\n";
+    return "<map orientation=\"orthogonal\" width=\"3\" height=\"10\"><tileset firstgid=\"1\" source=\"set.tsx\"/>"
+           "<layer width=\"3\" height=\"10\"><data encoding=\"csv\">\n" + csv + "2,2,2\n</data></layer></map>\n";
+}
+
+std::string Tileset(const std::string& sky) {
+    return "<tileset name=\"set\"><tile id=\"0\"><properties><property name=\"kind\" value=\"S\"/></properties>"
+           "<image source=\"" + sky + "\"/></tile><tile id=\"1\"><properties><property name=\"kind\" value=\"W\"/>"
+           "</properties><image source=\"wall.png\"/></tile></tileset>\n";
+}
+
+struct NamedFileCase {
+    const char* name;
+    const char* level;
+    const char* file;                                   // the file rewritten
+    std::string (*content)(const fs::path& folder);    // what it then holds
+};
+
+void PrintTo(const NamedFileCase& c, std::ostream* out) { *out << c.name; }
+
+class NamedFileChange : public CommandLine, public ::testing::WithParamInterface<NamedFileCase> {};
+
+// Only a file the level names changes, never the level file: the level is
+// built again, so its start message waits for a key, which the script's last
+// one, keyed to a frame never reached, cannot give: the replay ends (status 3).
+TEST_P(NamedFileChange, RestartsTheLevel) {
+    Pictures();
+    File("level.txt", StandingLevel("sky.png"));
+    File("level.tmx", StandingMap());
+    File("set.tsx", Tileset("sky.png"));
+    const pid_t game = Start("1 2 key 13 13\n1000000 1 key 88 120\n", {3}, {"--level", GetParam().level});
+    ASSERT_TRUE(AppearsSoon(folder / "shots" / "frame-3.png"));  // a frame of play is shown
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // more than a change takes to count
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << "the level was playing on";
+    File(GetParam().file, GetParam().content(folder));
+    const RunResult result = Finish(game);
+    EXPECT_EQ(result.exitStatus, 3);
+    EXPECT_NE(result.err.find("the program waits for input"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NamedFileChange,
+    ::testing::Values(NamedFileCase{"picture", "level.txt", "sky.png",
+                                    [](const fs::path& folder) { return ReadText(folder / "wall.png"); }},
+                      NamedFileCase{"tileset", "level.tmx", "set.tsx",
+                                    [](const fs::path&) { return Tileset("new-sky.png"); }}),
+    [](const ::testing::TestParamInfo<NamedFileCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace e2e
