@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "kit/error.h"
+#include "kit/printable_text.h"
 
 namespace errorlog {
 namespace {
@@ -128,7 +129,9 @@ void Redirect(const std::string& line, const std::string& failure) {
         if (why.empty()) return Notify(failure + "; reports go to " + Shown(fallback));
         Notify(failure + ", nor " + Shown(fallback) + " (" + why + "); reports go to standard error");
     }
-    std::fputs(line.c_str(), stderr);
+    // The line names files read from levels: a terminal shows their control characters as text.
+    const bool ended = !line.empty() && line.back() == '\n';
+    std::fputs((PrintableText(ended ? line.substr(0, line.size() - 1) : line) + (ended ? "\n" : "")).c_str(), stderr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "kit/error.h"
+#include "kit/printable_text.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ std::FILE* OpenPictureFile(const char* fileName, const std::string& missingRepor
     if (file == nullptr) {
         const std::string reason = refusal.empty() ? std::strerror(errno) : refusal;
         close(descriptor);
-        if (!failures.InWords()) std::fprintf(stderr, "Lumenkit: %s: %s\n", fileName, reason.c_str());
+        if (!failures.InWords())
+            std::fprintf(stderr, "Lumenkit: %s: %s\n", PrintableText(fileName).c_str(), reason.c_str());
         failures.Refuse(FILE_NOT_FOUND, missingReport, reason);
         return nullptr;
     }

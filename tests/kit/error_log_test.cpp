@@ -225,6 +225,20 @@ void StateFolderUnderAFile(const fs::path& folder) {
     setenv("XDG_STATE_HOME", (folder / "file").c_str(), 1);
 }
 
+// A report naming a file with control characters reaches the terminal with
+// them as text.
+TEST_F(ErrorLogTargetTest, StandardErrorShowsControlCharactersAsText) {
+    NoStateFolder(directory);
+    Directory();
+    ::testing::internal::CaptureStderr();
+    error(USER, "tiles/\x1b[31mred.png\t");
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    const std::string line = "USER: tiles/\\x1b[31mred.png\\x09\n";
+    ASSERT_GE(shown.size(), line.size());
+    EXPECT_EQ(shown.substr(shown.size() - line.size()), line);
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, NowhereToLog,
     ::testing::Values(NowhereCase{"no_state_folder", NoStateFolder,

@@ -96,6 +96,19 @@ TEST_F(ImageOpenTest, OnlyRegularFilesAreRead) {
     EXPECT_EQ(LogLines().size(), 4u);
 }
 
+// A name with control characters reaches the terminal as text; the report
+// keeps the name as the program gave it.
+TEST_F(ImageOpenTest, TheReasonOnStandardErrorShowsControlCharactersAsText) {
+    const std::string name = "red\x1b[31m\x7f\xc2\x9b.png";
+    ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+    image picture;
+    ::testing::internal::CaptureStderr();
+    picture.Open(name, PNG);
+    const std::string diagnostics = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(diagnostics, "Lumenkit: red\\x1b[31m\\x7f\\xc2\\x9b.png: it is a FIFO, not a regular file\n");
+    EXPECT_EQ(LogLines().back(), "FILE NOT FOUND: Cannot open the specified image," + name + ", in pngload!");
+}
+
 TEST_F(ImageOpenTest, NullNameEmptiesTheImageAndKeepsItsKind) {
     image picture;
     LoadSomething(picture);
