@@ -115,60 +115,76 @@ std::string TrailingText(const std::string& packed, std::size_t left, bool gzip)
     return std::to_string(left) + " bytes follow the end of its compressed stream";
 }
 
-// Inflates zlib (or, with `gzip`, gzip) data into exactly `size` bytes;
-// the stream must end where the data does.
-bool Inflate(const std::string& packed, bool gzip, std::size_t size, std::string& bytes, std::string& why) {
+// Inflates zlib (or, with `gzip`, gzip) data straight into the cells' gids,
+// `produced` bytes of them; the stream must end where the data does.
+bool Inflate(const std::string& packed, bool gzip, std::size_t cells, std::vector<std::uint32_t>& gids,
+             std::size_t& produced, std::string& why) {
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
     if (inflateInit2(&stream, gzip ? 15 + 16 : 15) != Z_OK) {
         why = "zlib cannot start";
         return false;
     }
-    bytes.assign(size + 1, '\0');  // one byte more tells data that is too long
+    gids.resize(cells + 1);
+    const std::size_t room = cells * 4 + 1;  // one byte more tells data that is too long
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
     stream.avail_in = uInt(packed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
-    stream.avail_out = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(gids.data());
+    stream.avail_out = uInt(room);
     const int result = inflate(&stream, Z_FINISH);
-    const std::size_t produced = bytes.size() - stream.avail_out;
+    produced = room - stream.avail_out;
     const std::size_t left = stream.avail_in;
     inflateEnd(&stream);
-    bytes.resize(produced);
+    gids.resize(cells);
     if (result != Z_STREAM_END) {
-        why = result == Z_BUF_ERROR && produced > size ? "it inflates to more than its cells hold"
-                                                        : std::string("it does not inflate: ") +
-                                                              (stream.msg ? stream.msg : "damaged or cut short");
+        why = result == Z_BUF_ERROR && produced > cells * 4 ? "it inflates to more than its cells hold"
+                                                             : std::string("it does not inflate: ") +
+                                                                   (stream.msg ? stream.msg : "damaged or cut short");
         return false;
     }
     if (left > 0) why = TrailingText(packed, left, gzip);
     return left == 0;
 }
 
+// Gids are stored little-endian; the bytes were put into them as they came.
+void FromLittleEndian(std::vector<std::uint32_t>& gids) {
+    const std::uint32_t probe = 1;
+    unsigned char first;
+    std::memcpy(&first, &probe, 1);
+    if (first == 1) return;
+    for (std::uint32_t& gid : gids) {
+        unsigned char b[4];
+        std::memcpy(b, &gid, 4);
+        gid = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+    }
+}
+
 bool DecodeBinary(const MapLayer& layer, std::size_t cells, std::vector<std::uint32_t>& gids,
                   MapFindings& findings) {
     const std::size_t size = cells * 4;
-    std::string packed, bytes;
+    std::string packed;
     if (!DecodeBase64(layer.text, packed)) {
         findings.Error(layer.textAt, "the base64 layer data is not valid base64");
         return false;
     }
     std::string why;
-    if (layer.compression.empty()) bytes = std::move(packed);
-    else if (!Inflate(packed, layer.compression == "gzip", size, bytes, why)) {
+    std::size_t produced = packed.size();
+    if (layer.compression.empty()) {
+        if (produced == size) {
+            gids.resize(cells);
+            std::memcpy(gids.data(), packed.data(), size);
+        }
+    } else if (!Inflate(packed, layer.compression == "gzip", cells, gids, produced, why)) {
         findings.Error(layer.textAt, "the " + layer.compression + " layer data is refused: " + why);
         return false;
     }
-    if (bytes.size() != size) {
-        findings.Error(layer.textAt, "the layer data holds " + std::to_string(bytes.size()) + " bytes, 4 a cell, " +
-                                         CountText(bytes.size() / 4, cells) + "; " + std::to_string(size) +
+    if (produced != size) {
+        findings.Error(layer.textAt, "the layer data holds " + std::to_string(produced) + " bytes, 4 a cell, " +
+                                         CountText(produced / 4, cells) + "; " + std::to_string(size) +
                                          " bytes belong there");
         return false;
     }
-    gids.resize(cells);
-    for (std::size_t i = 0; i < cells; ++i) {
-        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + i * 4);
-        gids[i] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
-    }
+    FromLittleEndian(gids);
     return true;
 }
 
