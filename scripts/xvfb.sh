@@ -5,6 +5,10 @@
 #                        DISPLAY; the caller kills $xvfb. The user's state
 #                        folder becomes WORKDIR/state, so a game played
 #                        there keeps no progress in the real one.
+#   xvfb_session NAME    makes $work, a temporary folder removed at exit
+#                        together with every background job still running
+#                        (Xvfb and the program under test), and `fail TEXT`,
+#                        which says "NAME: TEXT" on standard error and exits 1.
 #   suppress_dbus_leak WORKDIR
 #                        SDL's X11 driver leaves one libdbus allocation unfreed
 #                        at exit; sanitized programs under X would report it.
@@ -28,4 +32,25 @@ start_xvfb() {
 suppress_dbus_leak() {
   echo "leak:libdbus-1.so" >"$1/leaks.supp"
   export LSAN_OPTIONS="suppressions=$1/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
+
+xvfb_session() {
+  session_name="$1"
+  work="$(mktemp -d)"
+  xvfb=""
+  trap end_xvfb_session EXIT
+}
+
+end_xvfb_session() {
+  local running
+  running="$(jobs -p)"
+  # shellcheck disable=SC2086 # one pid a word
+  [ -z "$running" ] || kill $running 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+fail() {
+  echo "$session_name: $*" >&2
+  exit 1
 }

@@ -12,16 +12,7 @@ source_dir="$(cd "$2" && pwd)"
 game="$(cd "$build" && pwd)/platformer"
 [ -x "$game" ] || { echo "edit_map: $game is not built" >&2; exit 1; }
 
-work="$(mktemp -d)"
-xvfb="" app=""
-cleanup() {
-  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "edit_map: $*" >&2; exit 1; }
+xvfb_session edit_map
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

@@ -12,19 +12,7 @@ source "$2/scripts/xvfb.sh"
 game_binary="$build/platformer"
 [ -x "$game_binary" ] || { echo "editor_window: $game_binary is not built" >&2; exit 1; }
 
-work="$(mktemp -d)"
-xvfb="" editor=""
-cleanup() {
-  [ -z "$editor" ] || kill "$editor" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "editor_window: $*" >&2
-  exit 1
-}
+xvfb_session editor_window
 
 # 12 by 10 cells of air on a floor of stone; the start cell is (1, 8).
 cp -r "$2/demo/data" "$2/demo/tiles" "$work/"

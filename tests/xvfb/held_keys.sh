@@ -12,15 +12,7 @@ source "$2/scripts/xvfb.sh"
 game_binary="$build/platformer"
 [ -x "$game_binary" ] || { echo "held_keys: $game_binary is not built" >&2; exit 1; }
 
-work="$(mktemp -d)"
-xvfb="" game=""
-cleanup() {
-  [ -z "$game" ] || kill "$game" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb_session held_keys
 area=""
 fail() {
   [ -n "${SHOT_DIR:-}" ] && [ -n "$area" ] && import -window root -crop "$area" +repage "$SHOT_DIR/failure.png"

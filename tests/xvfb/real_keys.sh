@@ -9,15 +9,7 @@ source "$2/scripts/xvfb.sh"
 tests="$build/platform_tests"
 [ -x "$tests" ] || { echo "real_keys: $tests is not built" >&2; exit 1; }
 
-work="$(mktemp -d)"
-xvfb="" app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb_session real_keys
 
 start_xvfb "$work"
 suppress_dbus_leak "$work"

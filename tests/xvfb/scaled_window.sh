@@ -13,16 +13,7 @@ source "$2/scripts/xvfb.sh"
 game="$(cd "$build" && pwd)/platformer"
 [ -x "$game" ] || { echo "scaled_window: $game is not built" >&2; exit 1; }
 
-work="$(mktemp -d)"
-xvfb="" app=""
-cleanup() {
-  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "scaled_window: $*" >&2; exit 1; }
+xvfb_session scaled_window
 
 start_xvfb "$work" 1920x1080x24
 suppress_dbus_leak "$work"

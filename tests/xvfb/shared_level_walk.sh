@@ -12,16 +12,7 @@ source "$2/scripts/xvfb.sh"
 game_binary="$build/platformer"
 [ -x "$game_binary" ] || { echo "shared_level_walk: $game_binary is not built" >&2; exit 1; }
 
-work="$(mktemp -d)"
-xvfb="" game=""
-cleanup() {
-  [ -z "$game" ] || kill "$game" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "shared_level_walk: $*" >&2; exit 1; }
+xvfb_session shared_level_walk
 
 # Sixty columns; the player starts at column 1 on row 8 and stands on the
 # floor (row 9), whose tile in column c is a wall of red 10 + 4c. The goal

@@ -9,15 +9,7 @@ source "$2/scripts/xvfb.sh"
 game_binary="$build/platformer"
 [ -x "$game_binary" ] || { echo "speed_keys: $game_binary is not built" >&2; exit 1; }
 
-work="$(mktemp -d)"
-xvfb=""
-cleanup() {
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "speed_keys: $*" >&2; exit 1; }
+xvfb_session speed_keys
 
 cp -r "$2/demo/data" "$2/demo/tiles" "$work/"
 {
