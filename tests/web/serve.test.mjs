@@ -119,6 +119,20 @@ async function assertAlive(target) {
   assert.equal((await fetchRaw(target.port, '/')).status, 200);
 }
 
+// A connection the client has closed still counts until the server sees it
+// close: a new one may be turned away meanwhile, so it is asked again for a while.
+async function assertAliveOnceFreed(target) {
+  const deadline = Date.now() + 5000;
+  for (;;) {
+    try {
+      return await assertAlive(target);
+    } catch (error) {
+      if (error.code !== 'ECONNRESET' || Date.now() > deadline) throw error;
+      await delay(50);
+    }
+  }
+}
+
 test('regular files inside the site are served, through links inside it too', limits, async () => {
   const cases = [
     ['/', 'GET', '<p>home</p>'],
@@ -186,7 +200,7 @@ test('at most 256 connections are held at once; the rest are closed at once', li
     assert.equal(closedCount, 44, 'the connections over the limit are closed, the others kept');
     held.forEach((connection) => connection.socket.destroy());
     await Promise.all(held.map((connection) => connection.closed));
-    await assertAlive(busy);
+    await assertAliveOnceFreed(busy);
   } finally {
     busy.child.kill();
   }
