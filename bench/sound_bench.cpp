@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "kit/mixer.h"
+#include "kit/audio/mixer.h"
 #include "kit/platform/platform.h"
 
 namespace {

@@ -39,7 +39,8 @@ add_library(lumenkit_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(lumenkit_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(lumenkit_platform PRIVATE windows_libraries)
 
-file(GLOB KIT_SOURCES CONFIGURE_DEPENDS kit/*.cpp kit/window/*.cpp)
+file(GLOB KIT_SOURCES CONFIGURE_DEPENDS kit/*.cpp kit/window/*.cpp kit/image/*.cpp kit/audio/*.cpp
+     kit/report/*.cpp kit/files/*.cpp)
 add_library(lumenkit STATIC ${KIT_SOURCES})
 target_include_directories(lumenkit PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(lumenkit PRIVATE lumenkit_platform windows_libraries)

@@ -10,7 +10,7 @@
 
 #include "fuzz_support.h"
 #include "kit/image.h"
-#include "kit/image_decode.h"
+#include "kit/image/image_decode.h"
 
 namespace fuzz {
 

@@ -1,9 +1,9 @@
 // Fuzzes the WAV reader: each input is read from memory, its samples taken
 // and brought to the mix's rate, and then loaded as a file through sound::Open.
 #include "fuzz_support.h"
-#include "kit/resampler.h"
+#include "kit/audio/resampler.h"
 #include "kit/sound.h"
-#include "kit/wav_reader.h"
+#include "kit/audio/wav_reader.h"
 
 namespace {
 

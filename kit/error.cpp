@@ -1,6 +1,6 @@
 #include "kit/error.h"
 
-#include "kit/error_log.h"
+#include "kit/report/error_log.h"
 
 const char* error::KindName(int kind) {
     switch (kind) {

@@ -1,7 +1,7 @@
 #include "kit/image.h"
 
 #include "kit/error.h"
-#include "kit/image_decode.h"
+#include "kit/image/image_decode.h"
 
 // An empty picture; the kind stays UNKNOWN_IMAGE until the first Open.
 image::image() : height(0), width(0), pixelData(nullptr), kind(UNKNOWN_IMAGE) {}

@@ -1,6 +1,6 @@
 #include "kit/picture_reader.h"
 
-#include "kit/image_decode.h"
+#include "kit/image/image_decode.h"
 
 PictureReading ReadPicture(const std::string& fileName, ImageKind kind) {
     PictureReading reading;

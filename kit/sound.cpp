@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "kit/error.h"
-#include "kit/mixer.h"
+#include "kit/audio/mixer.h"
 #include "kit/platform/platform.h"
-#include "kit/resampler.h"
-#include "kit/sound_budget.h"
-#include "kit/sound_cache.h"
-#include "kit/sound_file.h"
-#include "kit/wav_reader.h"
+#include "kit/audio/resampler.h"
+#include "kit/audio/sound_budget.h"
+#include "kit/audio/sound_cache.h"
+#include "kit/audio/sound_file.h"
+#include "kit/audio/wav_reader.h"
 
 static_assert(kSoundRate == plat::kAudioRate, "sounds are converted to the output's rate");
 

@@ -11,8 +11,8 @@
 #include "image_png_bytes.h"
 #include "image_test_support.h"
 #include "kit/image.h"
-#include "kit/image_decode.h"
-#include "kit/png_work.h"
+#include "kit/image/image_decode.h"
+#include "kit/image/png_work.h"
 
 namespace {
 

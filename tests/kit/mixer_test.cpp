@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "kit/mixer.h"
+#include "kit/audio/mixer.h"
 
 namespace {
 

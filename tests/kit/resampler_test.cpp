@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kit/resampler.h"
+#include "kit/audio/resampler.h"
 #include "kit/sound.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "kit/sound_budget.h"
+#include "kit/audio/sound_budget.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "kit/sound_cache.h"
+#include "kit/audio/sound_cache.h"
 
 namespace {
 

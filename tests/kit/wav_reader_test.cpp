@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kit/error.h"
-#include "kit/wav_reader.h"
+#include "kit/audio/wav_reader.h"
 #include "wav_bytes.h"
 
 namespace {

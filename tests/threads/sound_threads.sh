@@ -9,9 +9,9 @@ work=$2
 mkdir -p "$work"
 cd "$source_dir"
 c++ -std=c++17 -O1 -g -fsanitize=thread -I. $(pkg-config --cflags sdl2) -o "$work/sound_threads" \
-  tests/threads/sound_threads.cpp kit/sound.cpp kit/mixer.cpp kit/wav_reader.cpp kit/resampler.cpp \
-  kit/sound_file.cpp kit/sound_budget.cpp kit/sound_cache.cpp kit/picture_file.cpp kit/printable_text.cpp kit/decode_outcome.cpp \
-  kit/error.cpp kit/error_log.cpp \
+  tests/threads/sound_threads.cpp kit/sound.cpp kit/audio/mixer.cpp kit/audio/wav_reader.cpp kit/audio/resampler.cpp \
+  kit/audio/sound_file.cpp kit/audio/sound_budget.cpp kit/audio/sound_cache.cpp kit/files/picture_file.cpp kit/report/printable_text.cpp kit/image/decode_outcome.cpp \
+  kit/error.cpp kit/report/error_log.cpp \
   kit/platform/audio_output.cpp kit/platform/audio_clock.cpp kit/platform/wav_recording.cpp \
   kit/platform/desktop/sdl_audio.cpp kit/platform/desktop/linux/quiet_audio_library.cpp $(pkg-config --libs sdl2) \
   -lpthread -ldl

@@ -1,4 +1,4 @@
-#include "kit/printable_text.h"
+#include "kit/report/printable_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "kit/image_decode.h"
+#include "kit/image/image_decode.h"
 
 class PngWork {
 public:

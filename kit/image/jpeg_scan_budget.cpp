@@ -1,8 +1,8 @@
-#include "kit/jpeg_scan_budget.h"
+#include "kit/image/jpeg_scan_budget.h"
 
 #include <type_traits>
 
-#include "kit/image_decode.h"
+#include "kit/image/image_decode.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kit/decode_outcome.h"
+#include "kit/image/decode_outcome.h"
 
 #include "kit/error.h"
 

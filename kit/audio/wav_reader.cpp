@@ -1,4 +1,4 @@
-#include "kit/wav_reader.h"
+#include "kit/audio/wav_reader.h"
 
 #include <cmath>
 #include <cstring>

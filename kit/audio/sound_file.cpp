@@ -1,12 +1,12 @@
-#include "kit/sound_file.h"
+#include "kit/audio/sound_file.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <tuple>
 
-#include "kit/picture_file.h"
-#include "kit/wav_reader.h"
+#include "kit/files/picture_file.h"
+#include "kit/audio/wav_reader.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "kit/error.h"
 #include "kit/image.h"
-#include "kit/image_decode.h"
-#include "kit/jpeg_early_end.h"
-#include "kit/jpeg_scan_budget.h"
-#include "kit/picture_file.h"
+#include "kit/image/image_decode.h"
+#include "kit/image/jpeg_early_end.h"
+#include "kit/image/jpeg_scan_budget.h"
+#include "kit/files/picture_file.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "pixels are handled as 32-bit words with blue in the low byte");

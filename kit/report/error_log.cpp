@@ -1,4 +1,4 @@
-#include "kit/error_log.h"
+#include "kit/report/error_log.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "kit/error.h"
-#include "kit/printable_text.h"
+#include "kit/report/printable_text.h"
 
 namespace errorlog {
 namespace {

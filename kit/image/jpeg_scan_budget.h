@@ -14,7 +14,7 @@
 
 #include <jpeglib.h>
 
-#include "kit/decode_outcome.h"
+#include "kit/image/decode_outcome.h"
 
 class ScanBudget {
 public:

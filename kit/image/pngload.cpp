@@ -14,9 +14,9 @@
 
 #include "kit/error.h"
 #include "kit/image.h"
-#include "kit/image_decode.h"
-#include "kit/picture_file.h"
-#include "kit/png_work.h"
+#include "kit/image/image_decode.h"
+#include "kit/files/picture_file.h"
+#include "kit/image/png_work.h"
 
 namespace {
 

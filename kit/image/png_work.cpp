@@ -1,4 +1,4 @@
-#include "kit/png_work.h"
+#include "kit/image/png_work.h"
 
 namespace {
 

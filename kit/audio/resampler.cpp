@@ -1,4 +1,4 @@
-#include "kit/resampler.h"
+#include "kit/audio/resampler.h"
 
 #include "kit/sound.h"
 

@@ -1,4 +1,4 @@
-#include "kit/picture_file.h"
+#include "kit/files/picture_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "kit/error.h"
-#include "kit/printable_text.h"
+#include "kit/report/printable_text.h"
 
 namespace {
 

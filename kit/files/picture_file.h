@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "kit/decode_outcome.h"
+#include "kit/image/decode_outcome.h"
 
 // The open file, or null after the refusal (missingReport is the log line).
 std::FILE* OpenPictureFile(const char* fileName, const std::string& missingReport,

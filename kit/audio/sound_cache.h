@@ -10,8 +10,8 @@
 #include <mutex>
 #include <vector>
 
-#include "kit/sound_budget.h"
-#include "kit/sound_file.h"
+#include "kit/audio/sound_budget.h"
+#include "kit/audio/sound_file.h"
 
 // A file's samples at the mix's rate (left, right, ...) and the budget's
 // bytes they take, given back with the last sound that holds them.

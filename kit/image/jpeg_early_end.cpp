@@ -1,4 +1,4 @@
-#include "kit/jpeg_early_end.h"
+#include "kit/image/jpeg_early_end.h"
 
 #include <cstring>
 

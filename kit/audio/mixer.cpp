@@ -1,4 +1,4 @@
-#include "kit/mixer.h"
+#include "kit/audio/mixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "kit/sound_cache.h"
+#include "kit/audio/sound_cache.h"
 
 // Decoding under the lock: a file opened twice at once is still decoded once.
 SharedSamples SoundCache::Shared(const SoundFileIdentity& file, const Decode& decode) {

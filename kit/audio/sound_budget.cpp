@@ -1,4 +1,4 @@
-#include "kit/sound_budget.h"
+#include "kit/audio/sound_budget.h"
 
 #include <utility>
 

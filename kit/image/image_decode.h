@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/decode_outcome.h"
+#include "kit/image/decode_outcome.h"
 
 // The byte order of decoded pixels.
 enum class PixelOrder {
